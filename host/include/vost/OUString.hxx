@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Export.hxx"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace vost
+{
+
+/// Immutable, reference-counted UTF-16 string. Copies share one buffer.
+class VOST_RT_API OUString
+{
+public:
+    OUString() = default;
+    /// An ASCII literal; non-ASCII bytes are a programming error.
+    template <std::size_t N> OUString(const char (&literal)[N]) : OUString(literal, N - 1, 0) {}
+    explicit OUString(std::u16string_view text);
+    OUString(const char16_t* text, std::int32_t length);
+
+    static OUString createFromAscii(const char* ascii);
+    static OUString fromUtf8(std::string_view utf8);
+
+    std::int32_t getLength() const { return m_pData ? static_cast<std::int32_t>(m_pData->size()) : 0; }
+    bool isEmpty() const { return getLength() == 0; }
+    const char16_t* getStr() const { return m_pData ? m_pData->c_str() : u""; }
+    std::u16string_view view() const { return m_pData ? std::u16string_view(*m_pData) : std::u16string_view(); }
+    char16_t operator[](std::int32_t index) const { return view()[static_cast<std::size_t>(index)]; }
+
+    bool equals(const OUString& other) const { return view() == other.view(); }
+    bool equalsIgnoreAsciiCase(const OUString& other) const;
+    bool equalsAscii(std::string_view ascii) const;
+    std::int32_t compareTo(const OUString& other) const;
+    std::int32_t hashCode() const;
+
+    /// Index of the first occurrence of `search` at or after `fromIndex`, or -1.
+    std::int32_t indexOf(const OUString& search, std::int32_t fromIndex = 0) const;
+    std::int32_t indexOf(char16_t ch, std::int32_t fromIndex = 0) const;
+    bool startsWith(const OUString& prefix) const;
+    bool endsWith(const OUString& suffix) const;
+
+    OUString copy(std::int32_t beginIndex) const;
+    OUString copy(std::int32_t beginIndex, std::int32_t count) const;
+    /// The string with `count` code units at `index` replaced by `newText`.
+    OUString replaceAt(std::int32_t index, std::int32_t count, const OUString& newText) const;
+    OUString concat(const OUString& other) const;
+
+    /// UTF-8 form; an unpaired surrogate becomes U+FFFD.
+    std::string toUtf8() const;
+
+    friend bool operator==(const OUString& a, const OUString& b) { return a.equals(b); }
+    friend bool operator<(const OUString& a, const OUString& b) { return a.compareTo(b) < 0; }
+
+private:
+    explicit OUString(std::u16string&& text);
+    OUString(const char* ascii, std::size_t length, int);
+
+    std::shared_ptr<const std::u16string> m_pData;
+
+    friend class OUStringBuffer;
+};
+
+VOST_RT_API OUString operator+(const OUString& a, const OUString& b);
+
+struct OUStringHash
+{
+    std::size_t operator()(const OUString& s) const { return static_cast<std::size_t>(s.hashCode()); }
+};
+
+} // namespace vost

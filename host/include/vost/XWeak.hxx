@@ -1,0 +1,15 @@
+#pragma once
+
+#include "XAdapter.hxx"
+
+namespace vost
+{
+
+struct XWeak : public XInterface
+{
+    VOST_INTERFACE(XWeak, XInterface, "com.qir.vost.uno.XWeak")
+
+    virtual Reference<XAdapter> queryAdapter() = 0;
+};
+
+} // namespace vost

@@ -2,30 +2,24 @@
 #include <vost/WeakImplHelper.hxx>
 #include <vost/XServiceInfo.hxx>
 
-namespace vost
-{
+namespace vost {
 
-namespace
-{
-class SingleFactory : public WeakImplHelper2<XSingleServiceFactory, XServiceInfo>
-{
+namespace {
+class SingleFactory : public WeakImplHelper2<XSingleServiceFactory, XServiceInfo> {
 public:
-    SingleFactory(const Reference<XMultiServiceFactory>& serviceManager, OUString implementationName,
-                  ComponentInstantiation create, const Sequence<OUString>& serviceNames)
+    SingleFactory(const Reference<XMultiServiceFactory>& serviceManager,
+                  OUString implementationName, ComponentInstantiation create,
+                  const Sequence<OUString>& serviceNames)
         : m_xServiceManager(serviceManager), m_aImplementationName(std::move(implementationName)),
-          m_pCreate(create), m_aServiceNames(serviceNames)
-    {
-    }
+          m_pCreate(create), m_aServiceNames(serviceNames) {}
 
     Reference<XInterface> createInstance() override { return m_pCreate(m_xServiceManager); }
-    Reference<XInterface> createInstanceWithArguments(const Sequence<Any>&) override
-    {
+    Reference<XInterface> createInstanceWithArguments(const Sequence<Any>&) override {
         return createInstance();
     }
 
     OUString getImplementationName() override { return m_aImplementationName; }
-    bool supportsService(const OUString& serviceName) override
-    {
+    bool supportsService(const OUString& serviceName) override {
         for (const OUString& name : m_aServiceNames)
             if (name == serviceName)
                 return true;
@@ -41,11 +35,10 @@ private:
 };
 } // namespace
 
-Reference<XSingleServiceFactory> createSingleFactory(const Reference<XMultiServiceFactory>& serviceManager,
-                                                     const OUString& implementationName,
-                                                     ComponentInstantiation create,
-                                                     const Sequence<OUString>& serviceNames)
-{
+Reference<XSingleServiceFactory>
+createSingleFactory(const Reference<XMultiServiceFactory>& serviceManager,
+                    const OUString& implementationName, ComponentInstantiation create,
+                    const Sequence<OUString>& serviceNames) {
     return Reference<XSingleServiceFactory>(
         new SingleFactory(serviceManager, implementationName, create, serviceNames));
 }

@@ -1,10 +1,8 @@
 #include <vost/Mutex.hxx>
 
-namespace vost
-{
+namespace vost {
 
-Mutex& getGlobalMutex()
-{
+Mutex& getGlobalMutex() {
     // Never destroyed: components may still lock it while the process shuts down.
     static Mutex* const pMutex = new Mutex;
     return *pMutex;

@@ -2,33 +2,25 @@
 
 #include <cassert>
 
-namespace vost
-{
+namespace vost {
 
-namespace
-{
+namespace {
 char16_t asciiLower(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c; }
 
 bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
-void appendUtf8(std::string& out, char32_t cp)
-{
+void appendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80)
         out += char(cp);
-    else if (cp < 0x800)
-    {
+    else if (cp < 0x800) {
         out += char(0xC0 | (cp >> 6));
         out += char(0x80 | (cp & 0x3F));
-    }
-    else if (cp < 0x10000)
-    {
+    } else if (cp < 0x10000) {
         out += char(0xE0 | (cp >> 12));
         out += char(0x80 | ((cp >> 6) & 0x3F));
         out += char(0x80 | (cp & 0x3F));
-    }
-    else
-    {
+    } else {
         out += char(0xF0 | (cp >> 18));
         out += char(0x80 | ((cp >> 12) & 0x3F));
         out += char(0x80 | ((cp >> 6) & 0x3F));
@@ -36,87 +28,80 @@ void appendUtf8(std::string& out, char32_t cp)
     }
 }
 
-void appendUtf16(std::u16string& out, char32_t cp)
-{
+void appendUtf16(std::u16string& out, char32_t cp) {
     if (cp < 0x10000)
         out += char16_t(cp);
-    else
-    {
+    else {
         cp -= 0x10000;
         out += char16_t(0xD800 + (cp >> 10));
         out += char16_t(0xDC00 + (cp & 0x3FF));
     }
 }
 
-std::size_t clampIndex(std::int32_t index, std::size_t length)
-{
+std::size_t clampIndex(std::int32_t index, std::size_t length) {
     if (index < 0)
         return 0;
     return std::min(static_cast<std::size_t>(index), length);
 }
 } // namespace
 
-OUString::OUString(std::u16string_view text)
-{
+OUString::OUString(std::u16string_view text) {
     if (!text.empty())
         m_pData = std::make_shared<const std::u16string>(text);
 }
 
 OUString::OUString(const char16_t* text, std::int32_t length)
-    : OUString(std::u16string_view(text, static_cast<std::size_t>(length)))
-{
-}
+    : OUString(std::u16string_view(text, static_cast<std::size_t>(length))) {}
 
-OUString::OUString(std::u16string&& text)
-{
+OUString::OUString(std::u16string&& text) {
     if (!text.empty())
         m_pData = std::make_shared<const std::u16string>(std::move(text));
 }
 
-OUString::OUString(const char* ascii, std::size_t length, int)
-{
+OUString::OUString(const char* ascii, std::size_t length, int) {
     if (length == 0)
         return;
     std::u16string wide(length, u'\0');
-    for (std::size_t i = 0; i < length; ++i)
-    {
+    for (std::size_t i = 0; i < length; ++i) {
         assert(static_cast<unsigned char>(ascii[i]) < 0x80 && "OUString literal must be ASCII");
         wide[i] = static_cast<unsigned char>(ascii[i]);
     }
     m_pData = std::make_shared<const std::u16string>(std::move(wide));
 }
 
-OUString OUString::createFromAscii(const char* ascii)
-{
+OUString OUString::createFromAscii(const char* ascii) {
     return ascii ? OUString(ascii, std::char_traits<char>::length(ascii), 0) : OUString();
 }
 
-OUString OUString::fromUtf8(std::string_view utf8)
-{
+OUString OUString::fromUtf8(std::string_view utf8) {
     std::u16string out;
     out.reserve(utf8.size());
     std::size_t i = 0;
-    while (i < utf8.size())
-    {
+    while (i < utf8.size()) {
         const unsigned char lead = static_cast<unsigned char>(utf8[i]);
-        int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
-        char32_t cp = extra == 0 ? lead : extra == 1 ? (lead & 0x1F) : extra == 2 ? (lead & 0x0F) : (lead & 0x07);
+        int extra = lead < 0x80           ? 0
+                    : (lead >> 5) == 0x6  ? 1
+                    : (lead >> 4) == 0xE  ? 2
+                    : (lead >> 3) == 0x1E ? 3
+                                          : -1;
+        char32_t cp = extra == 0   ? lead
+                      : extra == 1 ? (lead & 0x1F)
+                      : extra == 2 ? (lead & 0x0F)
+                                   : (lead & 0x07);
         bool valid = extra >= 0;
-        for (int k = 1; valid && k <= extra; ++k)
-        {
-            if (i + static_cast<std::size_t>(k) >= utf8.size())
-            {
+        for (int k = 1; valid && k <= extra; ++k) {
+            if (i + static_cast<std::size_t>(k) >= utf8.size()) {
                 valid = false;
                 break;
             }
-            const unsigned char next = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
+            const unsigned char next =
+                static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
             if ((next & 0xC0) != 0x80)
                 valid = false;
             else
                 cp = (cp << 6) | (next & 0x3F);
         }
-        if (!valid || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        {
+        if (!valid || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
             out += u'\uFFFD';
             ++i;
             continue;
@@ -127,8 +112,7 @@ OUString OUString::fromUtf8(std::string_view utf8)
     return OUString(std::move(out));
 }
 
-bool OUString::equalsIgnoreAsciiCase(const OUString& other) const
-{
+bool OUString::equalsIgnoreAsciiCase(const OUString& other) const {
     const auto a = view();
     const auto b = other.view();
     if (a.size() != b.size())
@@ -139,8 +123,7 @@ bool OUString::equalsIgnoreAsciiCase(const OUString& other) const
     return true;
 }
 
-bool OUString::equalsAscii(std::string_view ascii) const
-{
+bool OUString::equalsAscii(std::string_view ascii) const {
     const auto a = view();
     if (a.size() != ascii.size())
         return false;
@@ -150,70 +133,62 @@ bool OUString::equalsAscii(std::string_view ascii) const
     return true;
 }
 
-std::int32_t OUString::compareTo(const OUString& other) const
-{
+std::int32_t OUString::compareTo(const OUString& other) const {
     const int c = view().compare(other.view());
     return c < 0 ? -1 : c > 0 ? 1 : 0;
 }
 
-std::int32_t OUString::hashCode() const
-{
+std::int32_t OUString::hashCode() const {
     std::uint32_t h = 2166136261u;
     for (char16_t c : view())
         h = (h ^ c) * 16777619u;
     return static_cast<std::int32_t>(h);
 }
 
-std::int32_t OUString::indexOf(const OUString& search, std::int32_t fromIndex) const
-{
+std::int32_t OUString::indexOf(const OUString& search, std::int32_t fromIndex) const {
     const auto pos = view().find(search.view(), clampIndex(fromIndex, view().size()));
     return pos == std::u16string_view::npos ? -1 : static_cast<std::int32_t>(pos);
 }
 
-std::int32_t OUString::indexOf(char16_t ch, std::int32_t fromIndex) const
-{
+std::int32_t OUString::indexOf(char16_t ch, std::int32_t fromIndex) const {
     const auto pos = view().find(ch, clampIndex(fromIndex, view().size()));
     return pos == std::u16string_view::npos ? -1 : static_cast<std::int32_t>(pos);
 }
 
-bool OUString::startsWith(const OUString& prefix) const
-{
+bool OUString::startsWith(const OUString& prefix) const {
     return view().substr(0, prefix.view().size()) == prefix.view();
 }
 
-bool OUString::endsWith(const OUString& suffix) const
-{
+bool OUString::endsWith(const OUString& suffix) const {
     const auto v = view();
     const auto s = suffix.view();
     return v.size() >= s.size() && v.substr(v.size() - s.size()) == s;
 }
 
-OUString OUString::copy(std::int32_t beginIndex) const
-{
+OUString OUString::copy(std::int32_t beginIndex) const {
     const std::size_t begin = clampIndex(beginIndex, view().size());
     return OUString(view().substr(begin));
 }
 
-OUString OUString::copy(std::int32_t beginIndex, std::int32_t count) const
-{
+OUString OUString::copy(std::int32_t beginIndex, std::int32_t count) const {
     const std::size_t begin = clampIndex(beginIndex, view().size());
     const std::size_t n = count < 0 ? 0 : static_cast<std::size_t>(count);
     return OUString(view().substr(begin, n));
 }
 
-OUString OUString::replaceAt(std::int32_t index, std::int32_t count, const OUString& newText) const
-{
+OUString OUString::replaceAt(std::int32_t index, std::int32_t count,
+                             const OUString& newText) const {
     const auto v = view();
     const std::size_t begin = clampIndex(index, v.size());
-    const std::size_t n = std::min(count < 0 ? 0 : static_cast<std::size_t>(count), v.size() - begin);
+    const std::size_t n =
+        std::min(count < 0 ? 0 : static_cast<std::size_t>(count), v.size() - begin);
     std::u16string out;
     out.reserve(v.size() - n + newText.view().size());
     out.append(v.substr(0, begin)).append(newText.view()).append(v.substr(begin + n));
     return OUString(std::move(out));
 }
 
-OUString OUString::concat(const OUString& other) const
-{
+OUString OUString::concat(const OUString& other) const {
     if (other.isEmpty())
         return *this;
     if (isEmpty())
@@ -224,20 +199,17 @@ OUString OUString::concat(const OUString& other) const
     return OUString(std::move(out));
 }
 
-std::string OUString::toUtf8() const
-{
+std::string OUString::toUtf8() const {
     const auto v = view();
     std::string out;
     out.reserve(v.size());
-    for (std::size_t i = 0; i < v.size(); ++i)
-    {
+    for (std::size_t i = 0; i < v.size(); ++i) {
         const char16_t c = v[i];
-        if (isHighSurrogate(c) && i + 1 < v.size() && isLowSurrogate(v[i + 1]))
-        {
-            appendUtf8(out, 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(v[i + 1]) - 0xDC00));
+        if (isHighSurrogate(c) && i + 1 < v.size() && isLowSurrogate(v[i + 1])) {
+            appendUtf8(out,
+                       0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(v[i + 1]) - 0xDC00));
             ++i;
-        }
-        else if (isHighSurrogate(c) || isLowSurrogate(c))
+        } else if (isHighSurrogate(c) || isLowSurrogate(c))
             appendUtf8(out, 0xFFFD);
         else
             appendUtf8(out, c);

@@ -3,11 +3,9 @@
 #include <vost/LiveObjects.hxx>
 #include <vost/OWeakObject.hxx>
 
-namespace vost
-{
+namespace vost {
 
-namespace
-{
+namespace {
 std::atomic<std::int64_t> g_nLiveObjects{0};
 
 // Set while the destructor runs, so that references taken and dropped there (a listener that
@@ -19,15 +17,13 @@ std::int64_t getLiveObjectCount() { return g_nLiveObjects.load(); }
 
 OWeakObject::OWeakObject() { g_nLiveObjects.fetch_add(1); }
 
-OWeakObject::~OWeakObject()
-{
+OWeakObject::~OWeakObject() {
     if (WeakAdapter* pAdapter = m_pAdapter.load())
         pAdapter->release();
     g_nLiveObjects.fetch_sub(1);
 }
 
-Any OWeakObject::queryInterface(const Type& type)
-{
+Any OWeakObject::queryInterface(const Type& type) {
     if (type == typeOf<XWeak>())
         return Any(Reference<XWeak>(static_cast<XWeak*>(this)));
     if (type == typeOf<XInterface>())
@@ -37,8 +33,7 @@ Any OWeakObject::queryInterface(const Type& type)
 
 void OWeakObject::acquire() noexcept { m_nRefCount.fetch_add(1, std::memory_order_relaxed); }
 
-void OWeakObject::release() noexcept
-{
+void OWeakObject::release() noexcept {
     if (m_nRefCount.fetch_sub(1, std::memory_order_acq_rel) != 1)
         return;
     if (WeakAdapter* pAdapter = m_pAdapter.load(std::memory_order_acquire))
@@ -47,22 +42,18 @@ void OWeakObject::release() noexcept
     delete this;
 }
 
-bool OWeakObject::tryAcquire() noexcept
-{
+bool OWeakObject::tryAcquire() noexcept {
     std::int32_t count = m_nRefCount.load(std::memory_order_relaxed);
-    while (count > 0 && count < DYING_COUNT)
-    {
+    while (count > 0 && count < DYING_COUNT) {
         if (m_nRefCount.compare_exchange_weak(count, count + 1, std::memory_order_acq_rel))
             return true;
     }
     return false;
 }
 
-Reference<XAdapter> OWeakObject::queryAdapter()
-{
+Reference<XAdapter> OWeakObject::queryAdapter() {
     WeakAdapter* pAdapter = m_pAdapter.load(std::memory_order_acquire);
-    if (!pAdapter)
-    {
+    if (!pAdapter) {
         auto* pNew = new WeakAdapter(this);
         pNew->acquire(); // the object's own reference
         if (m_pAdapter.compare_exchange_strong(pAdapter, pNew, std::memory_order_acq_rel))
@@ -73,8 +64,7 @@ Reference<XAdapter> OWeakObject::queryAdapter()
     return Reference<XAdapter>(pAdapter);
 }
 
-Any WeakAdapter::queryInterface(const Type& type)
-{
+Any WeakAdapter::queryInterface(const Type& type) {
     if (type == typeOf<XAdapter>())
         return Any(Reference<XAdapter>(this));
     if (type == typeOf<XInterface>())
@@ -84,22 +74,20 @@ Any WeakAdapter::queryInterface(const Type& type)
 
 void WeakAdapter::acquire() noexcept { m_nRefCount.fetch_add(1, std::memory_order_relaxed); }
 
-void WeakAdapter::release() noexcept
-{
+void WeakAdapter::release() noexcept {
     if (m_nRefCount.fetch_sub(1, std::memory_order_acq_rel) == 1)
         delete this;
 }
 
-Reference<XInterface> WeakAdapter::queryAdapted()
-{
+Reference<XInterface> WeakAdapter::queryAdapted() {
     std::lock_guard<std::mutex> guard(m_aMutex);
     if (!m_pObject || !m_pObject->tryAcquire())
         return Reference<XInterface>();
-    return Reference<XInterface>(static_cast<XInterface*>(static_cast<XWeak*>(m_pObject)), NO_ACQUIRE);
+    return Reference<XInterface>(static_cast<XInterface*>(static_cast<XWeak*>(m_pObject)),
+                                 NO_ACQUIRE);
 }
 
-void WeakAdapter::objectDying()
-{
+void WeakAdapter::objectDying() {
     std::lock_guard<std::mutex> guard(m_aMutex);
     m_pObject = nullptr;
 }

@@ -1,7 +1,6 @@
 #include <vost/Type.hxx>
 
-namespace vost
-{
+namespace vost {
 
 Type::Type() : m_eClass(TypeClass::Void), m_aName("void") {}
 

@@ -6,13 +6,11 @@
 #include <atomic>
 #include <mutex>
 
-namespace vost
-{
+namespace vost {
 
 /// What weak references hold: a pointer to the object that the object itself clears, under
 /// the adapter's lock, once its count has reached zero and before it is destroyed.
-class WeakAdapter final : public XAdapter
-{
+class WeakAdapter final : public XAdapter {
 public:
     explicit WeakAdapter(OWeakObject* pObject) : m_pObject(pObject) {}
 

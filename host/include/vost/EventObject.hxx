@@ -2,11 +2,9 @@
 
 #include "Reference.hxx"
 
-namespace vost
-{
+namespace vost {
 
-struct EventObject
-{
+struct EventObject {
     Reference<XInterface> Source;
 };
 VOST_STRUCT_TYPE(EventObject, "com.qir.vost.lang.EventObject");

@@ -5,14 +5,12 @@
 #include "OUString.hxx"
 #include "Reference.hxx"
 
-namespace vost
-{
+namespace vost {
 
 // Each class has its destructor defined in the runtime library, so its type info exists once
 // in the process and a catch in one library matches a throw in another.
 
-class VOST_RT_API Exception
-{
+class VOST_RT_API Exception {
 public:
     Exception();
     explicit Exception(OUString message, Reference<XInterface> context = {});
@@ -24,15 +22,13 @@ public:
     Reference<XInterface> Context;
 };
 
-class VOST_RT_API RuntimeException : public Exception
-{
+class VOST_RT_API RuntimeException : public Exception {
 public:
     using Exception::Exception;
     ~RuntimeException() override;
 };
 
-class VOST_RT_API IllegalArgumentException : public Exception
-{
+class VOST_RT_API IllegalArgumentException : public Exception {
 public:
     IllegalArgumentException();
     IllegalArgumentException(OUString message, Reference<XInterface> context,
@@ -42,8 +38,7 @@ public:
     std::int16_t ArgumentPosition = 0;
 };
 
-class VOST_RT_API WrappedTargetException : public Exception
-{
+class VOST_RT_API WrappedTargetException : public Exception {
 public:
     WrappedTargetException();
     WrappedTargetException(OUString message, Reference<XInterface> context, Any targetException);
@@ -52,22 +47,19 @@ public:
     Any TargetException;
 };
 
-class VOST_RT_API IOException : public Exception
-{
+class VOST_RT_API IOException : public Exception {
 public:
     using Exception::Exception;
     ~IOException() override;
 };
 
-class VOST_RT_API NoSuchElementException : public Exception
-{
+class VOST_RT_API NoSuchElementException : public Exception {
 public:
     using Exception::Exception;
     ~NoSuchElementException() override;
 };
 
-class VOST_RT_API InvalidRegistryException : public Exception
-{
+class VOST_RT_API InvalidRegistryException : public Exception {
 public:
     using Exception::Exception;
     ~InvalidRegistryException() override;

@@ -4,8 +4,7 @@
 #include "XMultiServiceFactory.hxx"
 #include "XSingleServiceFactory.hxx"
 
-namespace vost
-{
+namespace vost {
 
 using ComponentInstantiation =
     Reference<XInterface> (*)(const Reference<XMultiServiceFactory>& serviceManager);

@@ -4,8 +4,7 @@
 
 #include <cstdint>
 
-namespace vost
-{
+namespace vost {
 
 /// How many objects derived from OWeakObject exist right now, in the whole process. Leak tests
 /// compare it before and after a scenario.

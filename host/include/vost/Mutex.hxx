@@ -4,8 +4,7 @@
 
 #include <mutex>
 
-namespace vost
-{
+namespace vost {
 
 /// Recursive, as the host's are: a notification that comes back on the same thread while the
 /// lock is held must not deadlock.
@@ -16,8 +15,7 @@ using MutexGuard = std::lock_guard<Mutex>;
 VOST_RT_API Mutex& getGlobalMutex();
 
 /// Base class that gives an object its own mutex.
-struct BaseMutex
-{
+struct BaseMutex {
     mutable Mutex m_aMutex;
 };
 

@@ -3,11 +3,9 @@
 #include "Any.hxx"
 #include "OUString.hxx"
 
-namespace vost
-{
+namespace vost {
 
-struct NamedValue
-{
+struct NamedValue {
     OUString Name;
     Any Value;
 };

@@ -8,12 +8,10 @@
 #include <string>
 #include <string_view>
 
-namespace vost
-{
+namespace vost {
 
 /// Immutable, reference-counted UTF-16 string. Copies share one buffer.
-class VOST_RT_API OUString
-{
+class VOST_RT_API OUString {
 public:
     OUString() = default;
     /// An ASCII literal; non-ASCII bytes are a programming error.
@@ -24,11 +22,17 @@ public:
     static OUString createFromAscii(const char* ascii);
     static OUString fromUtf8(std::string_view utf8);
 
-    std::int32_t getLength() const { return m_pData ? static_cast<std::int32_t>(m_pData->size()) : 0; }
+    std::int32_t getLength() const {
+        return m_pData ? static_cast<std::int32_t>(m_pData->size()) : 0;
+    }
     bool isEmpty() const { return getLength() == 0; }
     const char16_t* getStr() const { return m_pData ? m_pData->c_str() : u""; }
-    std::u16string_view view() const { return m_pData ? std::u16string_view(*m_pData) : std::u16string_view(); }
-    char16_t operator[](std::int32_t index) const { return view()[static_cast<std::size_t>(index)]; }
+    std::u16string_view view() const {
+        return m_pData ? std::u16string_view(*m_pData) : std::u16string_view();
+    }
+    char16_t operator[](std::int32_t index) const {
+        return view()[static_cast<std::size_t>(index)];
+    }
 
     bool equals(const OUString& other) const { return view() == other.view(); }
     bool equalsIgnoreAsciiCase(const OUString& other) const;
@@ -65,9 +69,10 @@ private:
 
 VOST_RT_API OUString operator+(const OUString& a, const OUString& b);
 
-struct OUStringHash
-{
-    std::size_t operator()(const OUString& s) const { return static_cast<std::size_t>(s.hashCode()); }
+struct OUStringHash {
+    std::size_t operator()(const OUString& s) const {
+        return static_cast<std::size_t>(s.hashCode());
+    }
 };
 
 } // namespace vost

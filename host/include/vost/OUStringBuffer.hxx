@@ -4,12 +4,10 @@
 
 #include <string>
 
-namespace vost
-{
+namespace vost {
 
 /// Builds an OUString piece by piece.
-class VOST_RT_API OUStringBuffer
-{
+class VOST_RT_API OUStringBuffer {
 public:
     explicit OUStringBuffer(std::int32_t initialCapacity = 16);
 

@@ -6,15 +6,13 @@
 #include <atomic>
 #include <cstdint>
 
-namespace vost
-{
+namespace vost {
 
 class WeakAdapter;
 
 /// Base of every implementation object: an atomic reference count, the canonical XInterface
 /// (the XWeak subobject) and, on demand, the adapter that weak references hold.
-class VOST_RT_API OWeakObject : public XWeak
-{
+class VOST_RT_API OWeakObject : public XWeak {
 public:
     OWeakObject();
     OWeakObject(const OWeakObject&) = delete;

@@ -3,19 +3,12 @@
 #include "Any.hxx"
 #include "OUString.hxx"
 
-namespace vost
-{
+namespace vost {
 
-enum class PropertyState
-{
-    DIRECT_VALUE,
-    DEFAULT_VALUE,
-    AMBIGUOUS_VALUE
-};
+enum class PropertyState { DIRECT_VALUE, DEFAULT_VALUE, AMBIGUOUS_VALUE };
 VOST_ENUM_TYPE(PropertyState, "com.qir.vost.beans.PropertyState");
 
-struct PropertyValue
-{
+struct PropertyValue {
     OUString Name;
     std::int32_t Handle = 0;
     Any Value;

@@ -7,48 +7,36 @@
 #include <memory>
 #include <vector>
 
-namespace vost
-{
+namespace vost {
 
 /// Reference-counted array: copies share the elements until one of them is changed.
-template <class T> class Sequence
-{
+template <class T> class Sequence {
 public:
     Sequence() = default;
     explicit Sequence(std::int32_t length)
-        : m_pElements(std::make_shared<std::vector<T>>(static_cast<std::size_t>(length)))
-    {
-    }
+        : m_pElements(std::make_shared<std::vector<T>>(static_cast<std::size_t>(length))) {}
     Sequence(std::initializer_list<T> elements)
-        : m_pElements(std::make_shared<std::vector<T>>(elements))
-    {
-    }
+        : m_pElements(std::make_shared<std::vector<T>>(elements)) {}
     Sequence(const T* pElements, std::int32_t length)
-        : m_pElements(std::make_shared<std::vector<T>>(pElements, pElements + length))
-    {
-    }
+        : m_pElements(std::make_shared<std::vector<T>>(pElements, pElements + length)) {}
 
-    std::int32_t getLength() const
-    {
+    std::int32_t getLength() const {
         return m_pElements ? static_cast<std::int32_t>(m_pElements->size()) : 0;
     }
     bool hasElements() const { return getLength() > 0; }
 
-    const T& operator[](std::int32_t index) const
-    {
+    const T& operator[](std::int32_t index) const {
         return (*m_pElements)[static_cast<std::size_t>(index)];
     }
     T& operator[](std::int32_t index) { return getArray()[index]; }
 
     const T* getConstArray() const { return m_pElements ? m_pElements->data() : nullptr; }
     /// Writable elements; detaches this sequence from the copies that share them.
-    T* getArray()
-    {
+    T* getArray() {
         makeUnique();
         return m_pElements->data();
     }
-    void realloc(std::int32_t length)
-    {
+    void realloc(std::int32_t length) {
         makeUnique();
         m_pElements->resize(static_cast<std::size_t>(length));
     }
@@ -56,8 +44,7 @@ public:
     const T* begin() const { return getConstArray(); }
     const T* end() const { return getConstArray() + getLength(); }
 
-    friend bool operator==(const Sequence& a, const Sequence& b)
-    {
+    friend bool operator==(const Sequence& a, const Sequence& b) {
         if (a.getLength() != b.getLength())
             return false;
         for (std::int32_t i = 0; i < a.getLength(); ++i)
@@ -67,8 +54,7 @@ public:
     }
 
 private:
-    void makeUnique()
-    {
+    void makeUnique() {
         if (!m_pElements)
             m_pElements = std::make_shared<std::vector<T>>();
         else if (m_pElements.use_count() > 1)
@@ -78,8 +64,7 @@ private:
     std::shared_ptr<std::vector<T>> m_pElements;
 };
 
-template <class T> struct TypeTraits<Sequence<T>>
-{
+template <class T> struct TypeTraits<Sequence<T>> {
     static Type get() { return Type(TypeClass::Sequence, "[]" + typeOf<T>().getName()); }
 };
 

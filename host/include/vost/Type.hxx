@@ -6,11 +6,9 @@
 #include <cstdint>
 #include <string>
 
-namespace vost
-{
+namespace vost {
 
-enum class TypeClass
-{
+enum class TypeClass {
     Void,
     Boolean,
     Byte,
@@ -35,8 +33,7 @@ enum class TypeClass
 
 /// A type of the component model, identified by its class and its name. Names, not addresses,
 /// make two types equal, so types compare equal across separately loaded libraries.
-class VOST_RT_API Type
-{
+class VOST_RT_API Type {
 public:
     Type();
     Type(TypeClass typeClass, std::string name);
@@ -45,8 +42,7 @@ public:
     const std::string& getName() const { return m_aName; }
     OUString getTypeName() const;
 
-    friend bool operator==(const Type& a, const Type& b)
-    {
+    friend bool operator==(const Type& a, const Type& b) {
         return a.m_eClass == b.m_eClass && a.m_aName == b.m_aName;
     }
 
@@ -61,8 +57,7 @@ template <class T, class Enable = void> struct TypeTraits;
 template <class T> Type typeOf() { return TypeTraits<T>::get(); }
 
 #define VOST_SIMPLE_TYPE(CppType, Class, Name)                                                     \
-    template <> struct TypeTraits<CppType>                                                         \
-    {                                                                                              \
+    template <> struct TypeTraits<CppType> {                                                       \
         static Type get() { return Type(TypeClass::Class, Name); }                                 \
     }
 

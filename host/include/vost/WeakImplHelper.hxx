@@ -4,26 +4,21 @@
 #include "OWeakObject.hxx"
 #include "XTypeProvider.hxx"
 
-namespace vost
-{
+namespace vost {
 
-namespace detail
-{
+namespace detail {
 /// Whether `type` names Ifc or one of its base interfaces below XInterface.
-template <class Ifc> bool chainHasType(const Type& type)
-{
+template <class Ifc> bool chainHasType(const Type& type) {
     if constexpr (std::is_same_v<Ifc, XInterface>)
         return false;
     else
         return type == typeOf<Ifc>() || chainHasType<typename Ifc::BaseInterface>(type);
 }
 
-template <class Ifc, class Self> Any castToChain(Self* self, const Type& type)
-{
+template <class Ifc, class Self> Any castToChain(Self* self, const Type& type) {
     if constexpr (std::is_same_v<Ifc, XInterface>)
         return Any();
-    else
-    {
+    else {
         if (type == typeOf<Ifc>())
             return Any(Reference<Ifc>(static_cast<Ifc*>(self)));
         return castToChain<typename Ifc::BaseInterface>(static_cast<Ifc*>(self), type);
@@ -33,11 +28,10 @@ template <class Ifc, class Self> Any castToChain(Self* self, const Type& type)
 
 /// Implementation base over the interfaces an object offers. queryInterface answers exactly
 /// those (with their base interfaces), XTypeProvider, XWeak and XInterface.
-template <class... Ifc> class WeakImplHelper : public OWeakObject, public XTypeProvider, public Ifc...
-{
+template <class... Ifc>
+class WeakImplHelper : public OWeakObject, public XTypeProvider, public Ifc... {
 public:
-    Any queryInterface(const Type& type) override
-    {
+    Any queryInterface(const Type& type) override {
         Any result;
         ((result.hasValue() || !detail::chainHasType<Ifc>(type)
               ? void()
@@ -52,8 +46,7 @@ public:
     void acquire() noexcept override { OWeakObject::acquire(); }
     void release() noexcept override { OWeakObject::release(); }
 
-    Sequence<Type> getTypes() override
-    {
+    Sequence<Type> getTypes() override {
         // The type data is made once per helper instantiation, under the global mutex.
         MutexGuard guard(getGlobalMutex());
         static const Sequence<Type> types{typeOf<Ifc>()..., typeOf<XTypeProvider>(),

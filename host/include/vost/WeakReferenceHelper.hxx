@@ -3,12 +3,10 @@
 #include "Export.hxx"
 #include "XAdapter.hxx"
 
-namespace vost
-{
+namespace vost {
 
 /// Weak reference: does not keep its object alive, and is empty once the object is gone.
-class VOST_RT_API WeakReferenceHelper
-{
+class VOST_RT_API WeakReferenceHelper {
 public:
     WeakReferenceHelper() = default;
     WeakReferenceHelper(const Reference<XInterface>& object);
@@ -23,11 +21,11 @@ private:
 };
 
 /// Typed weak reference.
-template <class X> class WeakReference : public WeakReferenceHelper
-{
+template <class X> class WeakReference : public WeakReferenceHelper {
 public:
     WeakReference() = default;
-    WeakReference(const Reference<X>& object) : WeakReferenceHelper(Reference<XInterface>(object.get(), UNO_QUERY)) {}
+    WeakReference(const Reference<X>& object)
+        : WeakReferenceHelper(Reference<XInterface>(object.get(), UNO_QUERY)) {}
     Reference<X> get() const { return Reference<X>(WeakReferenceHelper::get(), UNO_QUERY); }
 };
 

@@ -2,12 +2,10 @@
 
 #include "Reference.hxx"
 
-namespace vost
-{
+namespace vost {
 
 /// The weak side of an object: hands out a strong reference while the object lives.
-struct XAdapter : public XInterface
-{
+struct XAdapter : public XInterface {
     VOST_INTERFACE(XAdapter, XInterface, "com.qir.vost.uno.XAdapter")
 
     /// The object, or an empty reference once it is dying or gone.

@@ -3,11 +3,9 @@
 #include "EventObject.hxx"
 #include "Reference.hxx"
 
-namespace vost
-{
+namespace vost {
 
-struct XEventListener : public XInterface
-{
+struct XEventListener : public XInterface {
     VOST_INTERFACE(XEventListener, XInterface, "com.qir.vost.lang.XEventListener")
 
     /// The source is going away; drop every reference to it.

@@ -3,11 +3,9 @@
 #include "Reference.hxx"
 #include "Sequence.hxx"
 
-namespace vost
-{
+namespace vost {
 
-struct XInitialization : public XInterface
-{
+struct XInitialization : public XInterface {
     VOST_INTERFACE(XInitialization, XInterface, "com.qir.vost.lang.XInitialization")
 
     virtual void initialize(const Sequence<Any>& arguments) = 0;

@@ -4,31 +4,21 @@
 
 #include <type_traits>
 
-namespace vost
-{
+namespace vost {
 
 class Any;
 
 /// Tags that choose how a Reference is made from something that may not offer its interface.
-enum UnoReference_Query
-{
-    UNO_QUERY
-};
-enum UnoReference_QueryThrow
-{
-    UNO_QUERY_THROW
-};
-enum UnoReference_NoAcquire
-{
-    NO_ACQUIRE
-};
+enum UnoReference_Query { UNO_QUERY };
+enum UnoReference_QueryThrow { UNO_QUERY_THROW };
+enum UnoReference_NoAcquire { NO_ACQUIRE };
 
 /// Gives an interface its model name and its base interface. Interfaces form single chains, so
 /// each has exactly one XInterface subobject and a static_cast from it is always sound.
-#define VOST_INTERFACE(Name, Base, TypeName)                                                      \
+#define VOST_INTERFACE(Name, Base, TypeName)                                                       \
 public:                                                                                            \
     using BaseInterface = Base;                                                                    \
-    static constexpr const char* typeName() { return TypeName; }                                  \
+    static constexpr const char* typeName() { return TypeName; }                                   \
                                                                                                    \
 protected:                                                                                         \
     ~Name() = default;                                                                             \
@@ -36,8 +26,7 @@ protected:                                                                      
 public:
 
 /// The root of every interface. Objects are reference counted and die on their last release.
-struct XInterface
-{
+struct XInterface {
     static constexpr const char* typeName() { return "com.qir.vost.uno.XInterface"; }
 
     /// An Any holding a reference of the asked type, or a void Any when the object lacks it.
@@ -49,8 +38,7 @@ protected:
     ~XInterface() = default;
 };
 
-template <class T> struct TypeTraits<T, std::enable_if_t<std::is_base_of_v<XInterface, T>>>
-{
+template <class T> struct TypeTraits<T, std::enable_if_t<std::is_base_of_v<XInterface, T>>> {
     static Type get() { return Type(TypeClass::Interface, T::typeName()); }
 };
 

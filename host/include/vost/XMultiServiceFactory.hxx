@@ -3,12 +3,10 @@
 #include "Reference.hxx"
 #include "Sequence.hxx"
 
-namespace vost
-{
+namespace vost {
 
 /// The service manager: creates services by name.
-struct XMultiServiceFactory : public XInterface
-{
+struct XMultiServiceFactory : public XInterface {
     VOST_INTERFACE(XMultiServiceFactory, XInterface, "com.qir.vost.lang.XMultiServiceFactory")
 
     /// An empty reference when no such service exists.

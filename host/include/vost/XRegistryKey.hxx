@@ -2,11 +2,9 @@
 
 #include "Reference.hxx"
 
-namespace vost
-{
+namespace vost {
 
-struct XRegistryKey : public XInterface
-{
+struct XRegistryKey : public XInterface {
     VOST_INTERFACE(XRegistryKey, XInterface, "com.qir.vost.registry.XRegistryKey")
 
     virtual OUString getKeyName() = 0;

@@ -3,11 +3,9 @@
 #include "Reference.hxx"
 #include "Sequence.hxx"
 
-namespace vost
-{
+namespace vost {
 
-struct XServiceInfo : public XInterface
-{
+struct XServiceInfo : public XInterface {
     VOST_INTERFACE(XServiceInfo, XInterface, "com.qir.vost.lang.XServiceInfo")
 
     virtual OUString getImplementationName() = 0;

@@ -3,11 +3,9 @@
 #include "Reference.hxx"
 #include "Sequence.hxx"
 
-namespace vost
-{
+namespace vost {
 
-struct XSingleServiceFactory : public XInterface
-{
+struct XSingleServiceFactory : public XInterface {
     VOST_INTERFACE(XSingleServiceFactory, XInterface, "com.qir.vost.lang.XSingleServiceFactory")
 
     virtual Reference<XInterface> createInstance() = 0;

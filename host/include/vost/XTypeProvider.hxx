@@ -3,11 +3,9 @@
 #include "Reference.hxx"
 #include "Sequence.hxx"
 
-namespace vost
-{
+namespace vost {
 
-struct XTypeProvider : public XInterface
-{
+struct XTypeProvider : public XInterface {
     VOST_INTERFACE(XTypeProvider, XInterface, "com.qir.vost.lang.XTypeProvider")
 
     virtual Sequence<Type> getTypes() = 0;

@@ -2,11 +2,9 @@
 
 #include "XAdapter.hxx"
 
-namespace vost
-{
+namespace vost {
 
-struct XWeak : public XInterface
-{
+struct XWeak : public XInterface {
     VOST_INTERFACE(XWeak, XInterface, "com.qir.vost.uno.XWeak")
 
     virtual Reference<XAdapter> queryAdapter() = 0;

@@ -1,0 +1,43 @@
+# vost_add_test_suite(NAME <name> LABELS <label>... SOURCES <file>... [LIBS <target>...])
+#
+# Builds one GoogleTest executable for a suite and registers it with CTest as a single test.
+# A suite is one process on purpose: state the runtime keeps per process, such as the global
+# mutex, then behaves as it does inside a host.
+#
+# Labels name the subsystem the suite covers (model, options, menu, dispatch, ...) so that
+# `ctest -L <label>` runs one area. A suite that starts threads, or tests code that does,
+# must also carry the label `threads`: the ThreadSanitizer build runs only `ctest -L threads`,
+# so a threaded suite without that label is never checked for races.
+#
+# The sanitizer options make any finding fatal and loud; they are inert in a build without
+# the matching sanitizer. Speed goals belong in bench/, so the timeout only guards hangs.
+function(vost_add_test_suite)
+    cmake_parse_arguments(PARSE_ARGV 0 ARG "" "NAME" "LABELS;SOURCES;LIBS")
+
+    if(ARG_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "vost_add_test_suite: unknown arguments: ${ARG_UNPARSED_ARGUMENTS}")
+    endif()
+    if(NOT ARG_NAME)
+        message(FATAL_ERROR "vost_add_test_suite: NAME is required")
+    endif()
+    if(NOT ARG_LABELS)
+        message(FATAL_ERROR "vost_add_test_suite(${ARG_NAME}): at least one LABELS entry is required")
+    endif()
+    if(NOT ARG_SOURCES)
+        message(FATAL_ERROR "vost_add_test_suite(${ARG_NAME}): SOURCES is required")
+    endif()
+
+    if(NOT TARGET GTest::gtest_main)
+        find_package(GTest REQUIRED)
+    endif()
+
+    add_executable(${ARG_NAME} ${ARG_SOURCES})
+    target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock)
+
+    add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
+    set_tests_properties(${ARG_NAME} PROPERTIES
+        LABELS "${ARG_LABELS}"
+        TIMEOUT 600
+        ENVIRONMENT
+            "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1")
+endfunction()

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Configures, builds and tests each preset given (default: dev asan tsan) and stops at the
+# first failure. The ThreadSanitizer build only runs the suites labelled `threads`: the others
+# start no threads, and TSan would only slow them down.
+set -euo pipefail
+
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+bash scripts/setup-deps.sh
+
+if [[ $# -gt 0 ]]; then
+    presets=("$@")
+else
+    presets=(dev asan tsan)
+fi
+
+jobs="$(nproc)"
+passed_presets=()
+tests_passed=0
+tests_failed=0
+
+summary() {
+    echo "run-tests: ${tests_passed} passed, ${tests_failed} failed"
+}
+
+fail() {
+    echo "run-tests: preset '$1' failed at $2 (presets passed: ${passed_presets[*]:-none})" >&2
+    summary
+    exit 1
+}
+
+# Adds the counts from ctest's closing line ("N% tests passed, F tests failed out of T").
+count_results() {
+    local line total failed
+    line="$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$1" | tail -n 1)" ||
+        return 0
+    total="$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")"
+    failed="$(sed -E 's/.*passed, ([0-9]+) tests? failed.*/\1/' <<<"$line")"
+    tests_passed=$((tests_passed + total - failed))
+    tests_failed=$((tests_failed + failed))
+}
+
+log_dir="$(mktemp -d)"
+trap 'rm -rf "$log_dir"' EXIT
+
+for preset in "${presets[@]}"; do
+    echo "==> [$preset] configure"
+    cmake --preset "$preset" || fail "$preset" configure
+    echo "==> [$preset] build"
+    cmake --build --preset "$preset" -j "$jobs" || fail "$preset" build
+
+    runner=()
+    filter=()
+    if [[ "$preset" == "tsan" ]]; then
+        filter=(-L threads)
+        # The listing itself reports "no tests" as an error; only the count matters here.
+        total="$({ ctest --preset "$preset" -N "${filter[@]}" || true; } |
+            sed -nE 's/^Total Tests: ([0-9]+)$/\1/p')"
+        if [[ "${total:-0}" -eq 0 ]]; then
+            echo "==> [$preset] no suite carries the label 'threads' yet; nothing to run"
+            passed_presets+=("$preset")
+            continue
+        fi
+        # Some kernels place mappings where TSan's shadow memory cannot cope (high mmap ASLR
+        # entropy: "unexpected memory mapping"); without address randomization it always can.
+        if setarch "$(uname -m)" -R true >/dev/null 2>&1; then
+            runner=(setarch "$(uname -m)" -R)
+        fi
+    fi
+
+    echo "==> [$preset] test"
+    log="$log_dir/$preset.log"
+    rc=0
+    "${runner[@]}" ctest --preset "$preset" "${filter[@]}" 2>&1 | tee "$log" || rc=$?
+    count_results "$log"
+    if [[ $rc -ne 0 ]]; then
+        fail "$preset" test
+    fi
+    passed_presets+=("$preset")
+done
+
+echo "run-tests: all presets passed: ${passed_presets[*]}"
+summary

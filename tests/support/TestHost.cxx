@@ -1,0 +1,37 @@
+#include "TestHost.hxx"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace testing_support {
+
+workbench::HostSetup installedSetup(const std::filesystem::path& profileDir) {
+    const std::filesystem::path source(VOST_SOURCE_DIR);
+    workbench::HostSetup setup;
+    setup.programDir = source / "workbench" / "data" / "program";
+    setup.profileDir = profileDir;
+    setup.installedConfigDirs = {source / "workbench" / "data" / "config",
+                                 source / "addon" / "data" / "config"};
+    return setup;
+}
+
+TempDir::TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vost-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot create a temporary folder");
+    m_aPath = pattern;
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_aPath, ignored);
+}
+
+TestHost::TestHost() : m_aHost(workbench::createStandInHost(installedSetup(m_aProfile.path()))) {}
+
+workbench::StandInHost TestHost::reopen() const {
+    return workbench::createStandInHost(installedSetup(m_aProfile.path()));
+}
+
+} // namespace testing_support

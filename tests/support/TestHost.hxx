@@ -1,0 +1,41 @@
+#pragma once
+
+#include <services/StandInHost.hxx>
+
+#include <filesystem>
+
+namespace testing_support {
+
+/// The installed files of the stand-in host and the add-on, straight from the source tree.
+workbench::HostSetup installedSetup(const std::filesystem::path& profileDir);
+
+/// A fresh temporary folder, removed again with everything in it.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return m_aPath; }
+
+private:
+    std::filesystem::path m_aPath;
+};
+
+/// A stand-in host on a fresh profile. reopen() starts another host on the same profile, as a
+/// new process of the host would.
+class TestHost {
+public:
+    TestHost();
+    workbench::StandInHost& host() { return m_aHost; }
+    workbench::HostContext& context() { return *m_aHost.context; }
+    vost::Reference<vost::XMultiServiceFactory> factory() const { return m_aHost.factory(); }
+    const std::filesystem::path& profileDir() const { return m_aProfile.path(); }
+    workbench::StandInHost reopen() const;
+
+private:
+    TempDir m_aProfile;
+    workbench::StandInHost m_aHost;
+};
+
+} // namespace testing_support

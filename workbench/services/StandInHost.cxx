@@ -1,0 +1,13 @@
+#include "StandInHost.hxx"
+
+namespace workbench {
+
+StandInHost createStandInHost(HostSetup setup) {
+    StandInHost host;
+    host.context = std::make_shared<HostContext>(std::move(setup));
+    host.serviceManager = new ServiceManager(host.context);
+    // Each area of host services registers itself here.
+    return host;
+}
+
+} // namespace workbench

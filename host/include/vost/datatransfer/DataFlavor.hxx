@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vost/OUString.hxx>
+#include <vost/Type.hxx>
+
+namespace vost {
+
+struct DataFlavor {
+    OUString MimeType;
+    OUString HumanPresentableName;
+    Type DataType;
+};
+VOST_STRUCT_TYPE(DataFlavor, "com.qir.vost.datatransfer.DataFlavor");
+
+} // namespace vost

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vost/NamedValue.hxx>
+#include <vost/Sequence.hxx>
+
+namespace vost {
+
+/// A command for a toolbar control, carried in the State of a FeatureStateEvent.
+struct ControlCommand {
+    OUString Command;
+    Sequence<NamedValue> Arguments;
+};
+VOST_STRUCT_TYPE(ControlCommand, "com.qir.vost.frame.ControlCommand");
+
+} // namespace vost

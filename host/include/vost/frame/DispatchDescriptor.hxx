@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vost/util/URL.hxx>
+
+namespace vost {
+
+struct DispatchDescriptor {
+    URL FeatureURL;
+    OUString FrameName;
+    std::int32_t SearchFlags = 0;
+};
+VOST_STRUCT_TYPE(DispatchDescriptor, "com.qir.vost.frame.DispatchDescriptor");
+
+} // namespace vost

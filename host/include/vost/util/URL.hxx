@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vost/OUString.hxx>
+#include <vost/Type.hxx>
+
+namespace vost {
+
+/// A parsed URL, as the host hands command URLs to dispatch objects.
+struct URL {
+    OUString Complete;
+    OUString Main;
+    OUString Protocol;
+    OUString User;
+    OUString Password;
+    OUString Server;
+    std::int16_t Port = 0;
+    OUString Path;
+    OUString Name;
+    OUString Arguments;
+    OUString Mark;
+
+    friend bool operator==(const URL&, const URL&) = default;
+};
+VOST_STRUCT_TYPE(URL, "com.qir.vost.util.URL");
+
+} // namespace vost

@@ -1,0 +1,49 @@
+// A component built like the add-on: hidden visibility, loaded with dlopen(RTLD_LOCAL). It
+// exports only the functions below; everything else stays inside.
+#include "TestInterfaces.hxx"
+
+#include <vost/Exceptions.hxx>
+#include <vost/WeakImplHelper.hxx>
+
+using namespace vost;
+using namespace modeltest;
+
+namespace {
+class ComponentObject : public WeakImplHelper2<XAlpha, XBeta> {
+public:
+    int alpha() override { return 10; }
+    int beta() override { throw IllegalArgumentException("raised in the component", {}, 1); }
+};
+} // namespace
+
+#define EXPORTED extern "C" __attribute__((visibility("default")))
+
+EXPORTED XInterface* boundary_createObject() {
+    Reference<XInterface> object(static_cast<XAlpha*>(new ComponentObject), UNO_QUERY);
+    XInterface* p = object.get();
+    p->acquire(); // the caller owns this reference
+    return p;
+}
+
+EXPORTED void boundary_throwRuntimeException() {
+    throw RuntimeException("raised in the component");
+}
+
+/// Calls the host's object through an interface it finds by query, and tells how the host's
+/// exception was caught: 1 as IllegalArgumentException, 2 only as Exception, 0 not at all,
+/// -1 when the query failed.
+EXPORTED int boundary_callHostObject(XInterface* hostObject) {
+    Reference<XBeta> beta(hostObject, UNO_QUERY);
+    if (!beta.is())
+        return -1;
+    try {
+        beta->beta();
+    } catch (const IllegalArgumentException&) {
+        return 1;
+    } catch (const Exception&) {
+        return 2;
+    }
+    return 0;
+}
+
+extern "C" int boundary_internalHelper() { return 42; }

@@ -8,6 +8,7 @@
 #include <vost/Exceptions.hxx>
 
 #include <algorithm>
+#include <iostream>
 
 namespace workbench {
 
@@ -80,7 +81,7 @@ void ConfigurationStore::validateUserLayer(UserLayer& layer) const {
         const auto& [nodeText, name, language] = key;
         const std::string where = "key '" + name + "' of " + nodeText;
         auto problem = [&](const std::string& what) {
-            m_aReport(problemAt(file, entry.line, what + "; the installed value is used"));
+            m_aReport(problemAt(file, entry.line, what + "; the value is kept but not used"));
         };
         const std::optional<NodePath> node = parseNodePath(nodeText);
         const ConfigNode* group = node ? m_aInstalled.find(*node) : nullptr;
@@ -212,6 +213,8 @@ void ConfigurationStore::writeUserLayerLocked(const UserLayer& layer) {
         if (m_bUserLayerDamaged && std::filesystem::exists(file)) {
             const std::filesystem::path aside = keepFileAside(file);
             m_pContext->journal.record("Configuration.keptAside", aside.string());
+            std::cerr << "configuration: " << file.string() << " could not be read; it is kept as "
+                      << aside.string() << '\n';
             m_bUserLayerDamaged = false;
         }
         writeFileAtomically(file, layer.serialize());

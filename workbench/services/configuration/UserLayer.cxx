@@ -19,9 +19,11 @@ bool lcl_readEntry(const xmlNode* element, UserLayer& layer, const std::filesyst
     const std::optional<std::string> name = xmlAttribute(element, "name");
     const std::optional<std::string> type = xmlAttribute(element, "type");
     if (xmlName(element) != "value" || !node || !name || !type) {
+        const std::string what = xmlName(element) == "value"
+                                     ? "a <value> needs the attributes node, name and type"
+                                     : "unknown element <" + xmlName(element) + ">";
         report(problemAt(file, xmlLine(element),
-                         "expected <value node=\"...\" name=\"...\" type=\"...\">, found <" +
-                             xmlName(element) + ">; it is ignored"));
+                         what + "; it is ignored, and the next change keeps the file aside"));
         return false;
     }
     const std::string language = xmlAttribute(element, "lang").value_or("");

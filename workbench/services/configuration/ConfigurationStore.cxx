@@ -80,33 +80,30 @@ void ConfigurationStore::loadUserLayer() {
 
 void ConfigurationStore::validateUserLayer(UserLayer& layer, const ProblemReport& report) const {
     const std::filesystem::path file = userLayerFile(m_pContext->setup);
-    for (auto& [key, entry] : layer.entries) {
-        const auto& [nodeText, name, language] = key;
-        const std::string where = "key '" + name + "' of " + nodeText;
-        auto problem = [&](const std::string& what) {
-            report(problemAt(file, entry.line, what + "; the value is kept but not used"));
-        };
-        const std::optional<NodePath> node = parseNodePath(nodeText);
-        const ConfigNode* group = node ? m_aInstalled.find(*node) : nullptr;
-        const ConfigProperty* property = group ? group->property(name) : nullptr;
-        if (!property) {
-            problem(where + " is not declared");
-            continue;
-        }
-        if (property->localized == language.empty()) {
-            problem(where + (property->localized ? " is localized but the value has no lang"
-                                                 : " is not localized but the value has a lang"));
-            continue;
-        }
-        if (entry.type != configTypeName(property->type)) {
-            problem("value of " + where + " has type '" + entry.type + "', declared is '" +
-                    configTypeName(property->type) + "'");
-            continue;
-        }
-        entry.value = parseConfigValue(property->type, entry.text);
-        if (!entry.value)
-            problem("value '" + entry.text + "' of " + where + " is not a valid " + entry.type);
-    }
+    for (auto& [key, entry] : layer.entries)
+        if (const std::optional<std::string> problem = checkUserValue(key, entry))
+            report(problemAt(file, entry.line, *problem + "; the value is kept but not used"));
+}
+
+std::optional<std::string> ConfigurationStore::checkUserValue(const UserLayer::Key& key,
+                                                              UserLayer::Entry& entry) const {
+    const auto& [nodeText, name, language] = key;
+    const std::string where = "key '" + name + "' of " + nodeText;
+    const std::optional<NodePath> node = parseNodePath(nodeText);
+    const ConfigNode* group = node ? m_aInstalled.find(*node) : nullptr;
+    const ConfigProperty* property = group ? group->property(name) : nullptr;
+    if (!property)
+        return where + " is not declared";
+    if (property->localized == language.empty())
+        return where + (property->localized ? " is localized but the value has no lang"
+                                            : " is not localized but the value has a lang");
+    if (entry.type != configTypeName(property->type))
+        return "value of " + where + " has type '" + entry.type + "', declared is '" +
+               configTypeName(property->type) + "'";
+    entry.value = parseConfigValue(property->type, entry.text);
+    if (!entry.value)
+        return "value '" + entry.text + "' of " + where + " is not a valid " + entry.type;
+    return std::nullopt;
 }
 
 bool ConfigurationStore::hasNode(const NodePath& path) const {

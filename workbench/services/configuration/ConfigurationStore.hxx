@@ -50,6 +50,9 @@ private:
     void loadUserLayer();
     /// Checks each user value against its declaration; reports and leaves out those that fail.
     void validateUserLayer(UserLayer& layer, const ProblemReport& report) const;
+    /// Sets the entry's value when it fits its key's declaration; otherwise says why not.
+    std::optional<std::string> checkUserValue(const UserLayer::Key& key,
+                                              UserLayer::Entry& entry) const;
     /// The user layer as the file holds it now; a file that cannot be read in full is moved
     /// aside, and what this process read of it at start-up is used.
     UserLayer latestUserLayerLocked();

@@ -1,5 +1,7 @@
 #include "StandInHost.hxx"
 
+#include "frame/FrameServices.hxx"
+
 namespace workbench {
 
 StandInHost createStandInHost(HostSetup setup) {
@@ -7,6 +9,7 @@ StandInHost createStandInHost(HostSetup setup) {
     host.context = std::make_shared<HostContext>(std::move(setup));
     host.serviceManager = new ServiceManager(host.context);
     // Each area of host services registers itself here.
+    registerFrameServices(*host.serviceManager.get());
     return host;
 }
 

@@ -121,6 +121,20 @@ TEST_F(TextSelectionTest, ListenersAreToldAfterEveryChangeWithTheViewAsSource) {
     EXPECT_EQ(listener->sources.size(), 3u);
 }
 
+TEST_F(TextSelectionTest, AListenerMayRemoveItselfAndBeReleasedWhileTold) {
+    auto* pLeaving = new RecordingSelectionListener;
+    window.view->addSelectionChangeListener(pLeaving);
+    Reference<RecordingSelectionListener> staying(new RecordingSelectionListener);
+    window.view->addSelectionChangeListener(staying.get());
+    pLeaving->onChange = [this, pLeaving] { window.view->removeSelectionChangeListener(pLeaving); };
+
+    window.view->selectRange(0, 5);
+    window.view->placeCursor(1);
+
+    EXPECT_EQ(window.view->selectionListenerCount(), 1u);
+    EXPECT_EQ(staying->sources.size(), 2u) << "the others are told in the same round";
+}
+
 TEST_F(TextSelectionTest, AChangeMadeWhileListenersAreToldComesInALaterRound) {
     Reference<RecordingSelectionListener> changer(new RecordingSelectionListener);
     Reference<RecordingSelectionListener> watcher(new RecordingSelectionListener);

@@ -196,14 +196,24 @@ TEST_F(DispatchHelperTest, SetHyperlinkReplacesTheSelectionWithALinkAndJournalsT
                                  "Hyperlink.URL=\"https://example.org/q?x=1\"]");
 }
 
-TEST_F(DispatchHelperTest, SetHyperlinkAtACursorInsertsTheLinkText) {
-    TextWindow window = openText(host.host(), {"ab"});
-    window.view->placeCursor(1);
+TEST_F(DispatchHelperTest, SetHyperlinkAtACursorOutsideWordsInsertsTheLinkText) {
+    TextWindow window = openText(host.host(), {"a  b"});
+    window.view->placeCursor(2);
     createHelper()->executeDispatch(Reference<XDispatchProvider>(window.frame), ".kiv:SetHyperlink",
                                     "", 0, hyperlinkArguments("XY", "u:1"));
-    EXPECT_EQ(window.document->body().content().toUtf8(), "aXYb");
+    EXPECT_EQ(window.document->body().content().toUtf8(), "a XY b");
     ASSERT_EQ(window.document->body().hyperlinks().size(), 1u);
-    EXPECT_EQ(window.document->body().hyperlinks()[0].span, (TextSpan{1, 3}));
+    EXPECT_EQ(window.document->body().hyperlinks()[0].span, (TextSpan{2, 4}));
+}
+
+TEST_F(DispatchHelperTest, SetHyperlinkAtACursorInAWordWorksOnTheWord) {
+    TextWindow window = openText(host.host(), {"say hello now"});
+    window.view->placeCursor(6);
+    createHelper()->executeDispatch(Reference<XDispatchProvider>(window.frame), ".kiv:SetHyperlink",
+                                    "", 0, hyperlinkArguments("hello", "u:1"));
+    EXPECT_EQ(window.document->body().content().toUtf8(), "say hello now");
+    ASSERT_EQ(window.document->body().hyperlinks().size(), 1u);
+    EXPECT_EQ(window.document->body().hyperlinks()[0].span, (TextSpan{4, 9}));
 }
 
 TEST_F(DispatchHelperTest, SetHyperlinkWithoutUrlOrOnAGraphicChangesNothing) {

@@ -1,6 +1,7 @@
 #include "StandInHost.hxx"
 
 #include "configuration/ConfigurationServices.hxx"
+#include "frame/FrameServices.hxx"
 
 namespace workbench {
 
@@ -10,6 +11,7 @@ StandInHost createStandInHost(HostSetup setup) {
     host.serviceManager = new ServiceManager(host.context);
     // Each area of host services registers itself here.
     registerConfigurationServices(*host.serviceManager.get());
+    registerFrameServices(*host.serviceManager.get());
     return host;
 }
 

@@ -1,5 +1,8 @@
 #include "StandInHost.hxx"
 
+#include "system/SystemServices.hxx"
+#include "util/UtilServices.hxx"
+
 namespace workbench {
 
 StandInHost createStandInHost(HostSetup setup) {
@@ -7,6 +10,8 @@ StandInHost createStandInHost(HostSetup setup) {
     host.context = std::make_shared<HostContext>(std::move(setup));
     host.serviceManager = new ServiceManager(host.context);
     // Each area of host services registers itself here.
+    registerUtilServices(*host.serviceManager.get());
+    registerSystemServices(*host.serviceManager.get());
     return host;
 }
 

@@ -1,5 +1,6 @@
 #include "StandInHost.hxx"
 
+#include "frame/FrameServices.hxx"
 #include "system/SystemServices.hxx"
 #include "util/UtilServices.hxx"
 
@@ -12,6 +13,7 @@ StandInHost createStandInHost(HostSetup setup) {
     // Each area of host services registers itself here.
     registerUtilServices(*host.serviceManager.get());
     registerSystemServices(*host.serviceManager.get());
+    registerFrameServices(*host.serviceManager.get());
     return host;
 }
 

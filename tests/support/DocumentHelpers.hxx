@@ -1,0 +1,70 @@
+#pragma once
+
+// Small helpers for tests that open stand-in documents and watch what the host tells.
+
+#include <services/StandInHost.hxx>
+#include <services/drawing/DrawingWindow.hxx>
+#include <services/sheet/SpreadsheetWindow.hxx>
+#include <services/text/TextWindow.hxx>
+
+#include <vost/OUString.hxx>
+#include <vost/WeakImplHelper.hxx>
+#include <vost/XEventListener.hxx>
+#include <vost/view/XSelectionChangeListener.hxx>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+inline vost::OUString u8(const std::string& utf8) { return vost::OUString::fromUtf8(utf8); }
+
+/// A text document whose paragraphs are given in UTF-8.
+inline workbench::TextWindow openText(workbench::StandInHost& host,
+                                      const std::vector<std::string>& paragraphs,
+                                      workbench::TextOptions options = {},
+                                      const std::vector<std::string>& graphicTitles = {}) {
+    workbench::TextDocumentContent content;
+    for (const std::string& paragraph : paragraphs)
+        content.paragraphs.push_back(u8(paragraph));
+    for (const std::string& title : graphicTitles)
+        content.graphicTitles.push_back(u8(title));
+    content.options = std::move(options);
+    return workbench::openTextWindow(host.context, std::move(content));
+}
+
+/// The UTF-16 offset of the first `needle` in `haystack` (both UTF-8), for placing cursors.
+inline std::int32_t offsetOf(const std::string& haystack, const std::string& needle) {
+    const vost::OUString text = u8(haystack);
+    return text.indexOf(u8(needle));
+}
+
+/// Records every `disposing` it is told, with the event's source.
+class RecordingEventListener : public vost::WeakImplHelper1<vost::XEventListener> {
+public:
+    void disposing(const vost::EventObject& event) override { sources.push_back(event.Source); }
+    std::vector<vost::Reference<vost::XInterface>> sources;
+};
+
+/// Records every selection change it is told; `onChange` runs inside the call.
+class RecordingSelectionListener : public vost::WeakImplHelper1<vost::XSelectionChangeListener> {
+public:
+    void selectionChanged(const vost::EventObject& event) override {
+        ++depth;
+        maxDepth = std::max(maxDepth, depth);
+        sources.push_back(event.Source);
+        if (onChange)
+            onChange();
+        --depth;
+    }
+    void disposing(const vost::EventObject& event) override { disposedBy.push_back(event.Source); }
+
+    std::function<void()> onChange;
+    std::vector<vost::Reference<vost::XInterface>> sources;
+    std::vector<vost::Reference<vost::XInterface>> disposedBy;
+    int depth = 0;
+    int maxDepth = 0;
+};
+
+} // namespace testing_support

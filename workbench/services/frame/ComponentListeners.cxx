@@ -1,0 +1,37 @@
+#include "ComponentListeners.hxx"
+
+#include <vost/Exceptions.hxx>
+
+#include <algorithm>
+
+namespace workbench {
+
+using namespace vost;
+
+void ComponentListeners::add(const Reference<XEventListener>& xListener) {
+    if (xListener.is())
+        m_aListeners.push_back(xListener);
+}
+
+void ComponentListeners::remove(const Reference<XEventListener>& xListener) {
+    auto it = std::find_if(m_aListeners.begin(), m_aListeners.end(),
+                           [&](const Reference<XEventListener>& x) { return x == xListener; });
+    if (it != m_aListeners.end())
+        m_aListeners.erase(it);
+}
+
+void ComponentListeners::disposeAll(const Reference<XInterface>& xSource) {
+    std::vector<Reference<XEventListener>> listeners;
+    listeners.swap(m_aListeners);
+    const EventObject event{xSource};
+    for (const Reference<XEventListener>& xListener : listeners) {
+        try {
+            xListener->disposing(event);
+        } catch (const Exception&) {
+            // The component ends regardless; one listener's failure must not keep the rest
+            // holding references into it.
+        }
+    }
+}
+
+} // namespace workbench

@@ -1,0 +1,82 @@
+#include "DocumentController.hxx"
+
+#include <string>
+
+namespace workbench {
+
+using namespace vost;
+
+DocumentController::DocumentController(std::shared_ptr<HostContext> context,
+                                       Reference<XModel> xModel)
+    : m_pContext(std::move(context)), m_xModel(std::move(xModel)) {}
+
+bool DocumentController::supportsCommand(const OUString&) const { return false; }
+
+void DocumentController::executeCommand(const OUString&, const Sequence<PropertyValue>&) {}
+
+void DocumentController::dispose() {
+    if (m_bDisposed)
+        return;
+    m_bDisposed = true;
+    const Reference<XInterface> xSelf(static_cast<XController*>(this));
+    m_pContext->journal.record("Controller.dispose");
+    releaseDocument();
+    m_aSelectionListeners.disposeAll(xSelf);
+    m_aListeners.disposeAll(xSelf);
+    m_xModel.clear();
+}
+
+void DocumentController::addEventListener(const Reference<XEventListener>& xListener) {
+    m_aListeners.add(xListener);
+}
+
+void DocumentController::removeEventListener(const Reference<XEventListener>& xListener) {
+    m_aListeners.remove(xListener);
+}
+
+Reference<XFrame> DocumentController::getFrame() { return m_aFrame.get(); }
+
+Reference<XModel> DocumentController::getModel() { return m_xModel; }
+
+bool DocumentController::select(const Any& aSelection) {
+    m_pContext->faults.check("SelectionSupplier.select");
+    return !m_bDisposed && selectObject(aSelection);
+}
+
+Any DocumentController::getSelection() {
+    m_pContext->journal.record("SelectionSupplier.getSelection");
+    m_pContext->faults.check("SelectionSupplier.getSelection");
+    return m_bDisposed ? Any() : currentSelection();
+}
+
+void DocumentController::addSelectionChangeListener(
+    const Reference<XSelectionChangeListener>& xListener) {
+    m_pContext->journal.record("SelectionSupplier.addSelectionChangeListener");
+    if (!m_bDisposed)
+        m_aSelectionListeners.add(xListener);
+}
+
+void DocumentController::removeSelectionChangeListener(
+    const Reference<XSelectionChangeListener>& xListener) {
+    m_pContext->journal.record("SelectionSupplier.removeSelectionChangeListener");
+    m_aSelectionListeners.remove(xListener);
+}
+
+Reference<XTransferable> DocumentController::getTransferable() {
+    m_pContext->journal.record("TransferableSupplier.getTransferable");
+    m_pContext->faults.check("TransferableSupplier.getTransferable");
+    return m_bDisposed ? Reference<XTransferable>() : transferSelection();
+}
+
+void DocumentController::selectionChanged() {
+    if (m_bDisposed)
+        return;
+    // Held for the whole round: a listener may close the window meanwhile.
+    const Reference<XInterface> xSelf(static_cast<XController*>(this));
+    const int nRounds = m_aSelectionListeners.notifyChanged(xSelf);
+    if (nRounds > 0)
+        m_pContext->journal.record("SelectionSupplier.selectionChanged",
+                                   std::to_string(nRounds) + " round(s)");
+}
+
+} // namespace workbench

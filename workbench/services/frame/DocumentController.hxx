@@ -1,0 +1,85 @@
+#pragma once
+
+#include "../HostContext.hxx"
+#include "ComponentListeners.hxx"
+#include "SelectionListeners.hxx"
+
+#include <vost/PropertyValue.hxx>
+#include <vost/Sequence.hxx>
+#include <vost/WeakImplHelper.hxx>
+#include <vost/WeakReferenceHelper.hxx>
+#include <vost/datatransfer/XTransferableSupplier.hxx>
+#include <vost/frame/XController.hxx>
+#include <vost/view/XSelectionSupplier.hxx>
+
+#include <memory>
+
+namespace workbench {
+
+/// The view of a document in a frame: it owns the selection, tells the selection's listeners
+/// about every change, copies the selection as text and executes the host's own commands.
+/// Each document kind derives its view from this class.
+///
+/// The view holds its model; it holds its frame only weakly (the frame holds the view).
+/// Fault points: "SelectionSupplier.getSelection", "SelectionSupplier.select",
+/// "TransferableSupplier.getTransferable".
+class DocumentController : public vost::WeakImplHelper3<vost::XController, vost::XSelectionSupplier,
+                                                        vost::XTransferableSupplier> {
+public:
+    DocumentController(std::shared_ptr<HostContext> context, vost::Reference<vost::XModel> xModel);
+
+    void attachFrame(const vost::Reference<vost::XFrame>& xFrame) { m_aFrame = xFrame; }
+    bool isDisposed() const { return m_bDisposed; }
+    std::size_t selectionListenerCount() const { return m_aSelectionListeners.size(); }
+
+    /// Whether this view executes the host command with path `rPath` (".kiv:<path>").
+    virtual bool supportsCommand(const vost::OUString& rPath) const;
+    virtual void executeCommand(const vost::OUString& rPath,
+                                const vost::Sequence<vost::PropertyValue>& lArgs);
+
+    // XComponent: tells the component's and the selection's listeners, then drops them and
+    // the model.
+    void dispose() override;
+    void addEventListener(const vost::Reference<vost::XEventListener>& xListener) override;
+    void removeEventListener(const vost::Reference<vost::XEventListener>& xListener) override;
+
+    // XController
+    vost::Reference<vost::XFrame> getFrame() override;
+    vost::Reference<vost::XModel> getModel() override;
+
+    // XSelectionSupplier
+    bool select(const vost::Any& aSelection) override;
+    vost::Any getSelection() override;
+    void addSelectionChangeListener(
+        const vost::Reference<vost::XSelectionChangeListener>& xListener) override;
+    void removeSelectionChangeListener(
+        const vost::Reference<vost::XSelectionChangeListener>& xListener) override;
+
+    // XTransferableSupplier: an empty reference when nothing is selected.
+    vost::Reference<vost::XTransferable> getTransferable() override;
+
+protected:
+    /// The selection as getSelection hands it out.
+    virtual vost::Any currentSelection() = 0;
+    /// Selects what `aSelection` names, if it is something of this view's document.
+    virtual bool selectObject(const vost::Any& aSelection) = 0;
+    /// The selection as text, or an empty reference when nothing is selected.
+    virtual vost::Reference<vost::XTransferable> transferSelection() = 0;
+    /// Tells the selection's listeners; every change of the selection ends with this call.
+    void selectionChanged();
+    /// Called by dispose before the listeners are told, so the view can let go of its data.
+    virtual void releaseDocument() {}
+
+    HostContext& context() const { return *m_pContext; }
+    const std::shared_ptr<HostContext>& sharedContext() const { return m_pContext; }
+
+private:
+    std::shared_ptr<HostContext> m_pContext;
+    vost::Reference<vost::XModel> m_xModel;
+    vost::WeakReference<vost::XFrame> m_aFrame;
+    ComponentListeners m_aListeners;
+    SelectionListeners m_aSelectionListeners;
+    bool m_bDisposed = false;
+};
+
+} // namespace workbench

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "../HostContext.hxx"
+#include "ComponentListeners.hxx"
+
+#include <vost/WeakImplHelper.hxx>
+#include <vost/WeakReferenceHelper.hxx>
+#include <vost/frame/XController.hxx>
+#include <vost/frame/XModel.hxx>
+
+#include <memory>
+
+namespace workbench {
+
+/// What every document model knows, whatever the document's kind.
+class ModuleIdentity {
+public:
+    virtual ~ModuleIdentity() = default;
+    /// The module the document belongs to, such as "com.qir.vost.text.TextDocument".
+    virtual vost::OUString moduleIdentifier() const = 0;
+};
+
+/// The module of a model of this host; empty for any other object.
+vost::OUString moduleIdentifierOf(const vost::Reference<vost::XModel>& xModel);
+
+/// Base of the document models over their model interface (XModel or one derived from it).
+/// The model holds its view only weakly: the view holds the model.
+template <class ModelInterface>
+class DocumentModel : public vost::WeakImplHelper1<ModelInterface>, public ModuleIdentity {
+public:
+    DocumentModel(std::shared_ptr<HostContext> context, vost::OUString moduleIdentifier)
+        : m_pContext(std::move(context)), m_aModuleIdentifier(std::move(moduleIdentifier)) {}
+
+    vost::OUString moduleIdentifier() const override { return m_aModuleIdentifier; }
+    void connectController(const vost::Reference<vost::XController>& xController) {
+        m_aController = xController;
+    }
+    bool isDisposed() const { return m_bDisposed; }
+    const std::shared_ptr<HostContext>& sharedContext() const { return m_pContext; }
+
+    void dispose() override {
+        if (m_bDisposed)
+            return;
+        m_bDisposed = true;
+        vost::Reference<vost::XInterface> xSelf(static_cast<ModelInterface*>(this));
+        m_aListeners.disposeAll(xSelf);
+        m_aController.clear();
+    }
+    void addEventListener(const vost::Reference<vost::XEventListener>& xListener) override {
+        m_aListeners.add(xListener);
+    }
+    void removeEventListener(const vost::Reference<vost::XEventListener>& xListener) override {
+        m_aListeners.remove(xListener);
+    }
+    vost::Reference<vost::XController> getCurrentController() override {
+        return m_aController.get();
+    }
+
+protected:
+    HostContext& context() const { return *m_pContext; }
+
+private:
+    std::shared_ptr<HostContext> m_pContext;
+    vost::OUString m_aModuleIdentifier;
+    ComponentListeners m_aListeners;
+    vost::WeakReference<vost::XController> m_aController;
+    bool m_bDisposed = false;
+};
+
+} // namespace workbench

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Frame.hxx"
+
+#include <memory>
+
+namespace workbench {
+
+/// A document open in its own frame, with typed handles on its view and its model for tests
+/// and the workbench. Disposing the frame closes view and model; dropping the three handles
+/// afterwards frees everything.
+template <class Model, class View> struct DocumentWindow {
+    vost::Reference<Frame> frame;
+    vost::Reference<View> view;
+    vost::Reference<Model> document;
+};
+
+/// Shows `xDocument` in a new view (View is made from the model) in a new frame.
+template <class View, class Model>
+DocumentWindow<Model, View> showInNewFrame(const std::shared_ptr<HostContext>& context,
+                                           const vost::Reference<Model>& xDocument) {
+    DocumentWindow<Model, View> window;
+    window.document = xDocument;
+    window.view = new View(xDocument);
+    window.document->connectController(vost::Reference<vost::XController>(window.view));
+    window.frame = new Frame(context, xDocument->moduleIdentifier());
+    window.frame->setComponent(window.view);
+    context->journal.record("Frame.open", xDocument->moduleIdentifier().toUtf8());
+    return window;
+}
+
+} // namespace workbench

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "../ServiceManager.hxx"
+
+namespace workbench {
+
+/// Registers the services of the windows and dispatching area: the dispatch helper.
+void registerFrameServices(ServiceManager& rServiceManager);
+
+} // namespace workbench

@@ -1,0 +1,31 @@
+#include "HostCommandDispatch.hxx"
+
+namespace workbench {
+
+using namespace vost;
+
+HostCommandDispatch::HostCommandDispatch(std::shared_ptr<HostContext> context,
+                                         Reference<DocumentController> xController)
+    : m_pContext(std::move(context)), m_xController(std::move(xController)) {}
+
+void HostCommandDispatch::dispatch(const URL& aURL, const Sequence<PropertyValue>& lArgs) {
+    m_pContext->journal.record("HostCommand.dispatch", aURL.Complete.toUtf8());
+    m_pContext->faults.check("HostCommand.dispatch");
+    if (!m_xController->isDisposed())
+        m_xController->executeCommand(aURL.Path, lArgs);
+}
+
+void HostCommandDispatch::addStatusListener(const Reference<XStatusListener>& xControl,
+                                            const URL& aURL) {
+    if (!xControl.is())
+        return;
+    FeatureStateEvent event;
+    event.Source = Reference<XInterface>(static_cast<XDispatch*>(this));
+    event.FeatureURL = aURL;
+    event.IsEnabled = !m_xController->isDisposed() && m_xController->supportsCommand(aURL.Path);
+    xControl->statusChanged(event);
+}
+
+void HostCommandDispatch::removeStatusListener(const Reference<XStatusListener>&, const URL&) {}
+
+} // namespace workbench

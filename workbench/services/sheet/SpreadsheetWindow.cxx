@@ -1,0 +1,13 @@
+#include "SpreadsheetWindow.hxx"
+
+namespace workbench {
+
+using namespace vost;
+
+SpreadsheetWindow openSpreadsheetWindow(const std::shared_ptr<HostContext>& context,
+                                        CellRows rows) {
+    return showInNewFrame<SpreadsheetController>(
+        context, Reference<SpreadsheetDocument>(new SpreadsheetDocument(context, std::move(rows))));
+}
+
+} // namespace workbench

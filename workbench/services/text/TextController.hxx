@@ -1,0 +1,60 @@
+#pragma once
+
+#include "../frame/DocumentController.hxx"
+#include "TextDocument.hxx"
+#include "TrackedSpan.hxx"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace workbench {
+
+/// The view of a text document. Its selection is one or more stretches of the text (a single
+/// collapsed one is the cursor), or one picture. getSelection hands out the stretches as an
+/// XIndexAccess of XTextRange, a picture as the picture object itself. Copied as text, several
+/// stretches are joined with '\n'; a bare cursor copies nothing (empty transferable); a picture
+/// copies its title, and one without a title has no text form.
+///
+/// Host command ".kiv:SetHyperlink" ("Hyperlink.Text", "Hyperlink.URL"): puts the text in place
+/// of the first selected stretch (or at the cursor) and makes it a link; the cursor then stands
+/// behind the link. Without a text the selected text itself becomes the link, and at a bare
+/// cursor the URL is inserted as the link's text. Without a URL, or with a picture selected,
+/// nothing happens. Journal: "TextView.SetHyperlink".
+class TextController : public DocumentController {
+public:
+    explicit TextController(const vost::Reference<TextDocument>& xDocument);
+
+    // The selection, for tests and the workbench; each change is announced to the listeners.
+    // Once the view is closed they change nothing.
+    /// Selects the stretch between the two offsets (in either order; clamped to the text).
+    void selectRange(std::int32_t nStart, std::int32_t nEnd);
+    void placeCursor(std::int32_t nPosition) { selectRange(nPosition, nPosition); }
+    void selectRanges(const std::vector<TextSpan>& rSpans);
+    /// Raises IllegalArgumentException for an index the document has no picture at.
+    void selectGraphic(std::size_t nIndex);
+    std::vector<TextSpan> selectedSpans() const;
+    std::optional<std::size_t> selectedGraphic() const { return m_nSelectedGraphic; }
+
+    bool supportsCommand(const vost::OUString& rPath) const override;
+    void executeCommand(const vost::OUString& rPath,
+                        const vost::Sequence<vost::PropertyValue>& lArgs) override;
+
+protected:
+    vost::Any currentSelection() override;
+    bool selectObject(const vost::Any& aSelection) override;
+    vost::Reference<vost::XTransferable> transferSelection() override;
+    void releaseDocument() override;
+
+private:
+    /// Replaces the selection without announcing it.
+    void setSpans(const std::vector<TextSpan>& rSpans);
+    std::optional<std::vector<TextSpan>> spansOf(const vost::Any& aSelection) const;
+    void setHyperlink(const vost::OUString& rText, const vost::OUString& rUrl);
+
+    vost::Reference<TextDocument> m_xDocument;
+    std::vector<std::unique_ptr<TrackedSpan>> m_aSpans;
+    std::optional<std::size_t> m_nSelectedGraphic;
+};
+
+} // namespace workbench

@@ -1,0 +1,28 @@
+#include "TextRange.hxx"
+
+#include "TextBody.hxx"
+
+namespace workbench {
+
+using namespace vost;
+
+TextRange::TextRange(Reference<TextBody> xBody, const TextSpan& rSpan)
+    : TrackedSpan(std::move(xBody), rSpan.start, rSpan.end) {}
+
+Reference<XText> TextRange::getText() {
+    body().context().faults.check("TextRange.getText");
+    return Reference<XText>(bodyReference());
+}
+
+OUString TextRange::getString() {
+    body().context().faults.check("TextRange.getString");
+    return body().textOf(span());
+}
+
+void TextRange::setString(const OUString& aString) {
+    const TextSpan old = span();
+    body().replace(old, aString);
+    place(old.start, old.start + aString.getLength());
+}
+
+} // namespace workbench

@@ -1,5 +1,6 @@
 #include "StandInHost.hxx"
 
+#include "configuration/ConfigurationServices.hxx"
 #include "frame/FrameServices.hxx"
 #include "system/SystemServices.hxx"
 #include "util/UtilServices.hxx"
@@ -14,6 +15,7 @@ StandInHost createStandInHost(HostSetup setup) {
     registerUtilServices(*host.serviceManager.get());
     registerSystemServices(*host.serviceManager.get());
     registerFrameServices(*host.serviceManager.get());
+    registerConfigurationServices(*host.serviceManager.get());
     return host;
 }
 

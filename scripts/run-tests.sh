@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Configures, builds and tests each preset given (default: dev asan tsan) and stops at the
+# Configures, builds and tests each preset given (default: dev asan tsan fuzz) and stops at the
 # first failure. The ThreadSanitizer build only runs the suites labelled `threads`: the others
 # start no threads, and TSan would only slow them down.
 set -euo pipefail
@@ -11,7 +11,7 @@ bash scripts/setup-deps.sh
 if [[ $# -gt 0 ]]; then
     presets=("$@")
 else
-    presets=(dev asan tsan)
+    presets=(dev asan tsan fuzz)
 fi
 
 jobs="$(nproc)"
@@ -44,6 +44,7 @@ log_dir="$(mktemp -d)"
 trap 'rm -rf "$log_dir"' EXIT
 
 for preset in "${presets[@]}"; do
+    [[ "$preset" == "fuzz" ]] && continue # after the loop
     echo "==> [$preset] configure"
     cmake --preset "$preset" || fail "$preset" configure
     echo "==> [$preset] build"
@@ -78,6 +79,21 @@ for preset in "${presets[@]}"; do
     fi
     passed_presets+=("$preset")
 done
+
+# Fuzz targets: a short run on the committed corpus. New inputs go to a scratch folder, so the
+# corpus changes only by hand; a sanitizer report or a broken property stops the run, and the
+# input that did it is kept in build/fuzz/artifacts/.
+if [[ " ${presets[*]} " == *" fuzz "* ]]; then
+    echo "==> [fuzz] configure and build"
+    cmake --preset fuzz || fail fuzz configure
+    cmake --build --preset fuzz -j "$jobs" --target url_fuzzer || fail fuzz build
+    mkdir -p build/fuzz/artifacts "$log_dir/url-corpus"
+    echo "==> [fuzz] url_fuzzer"
+    build/fuzz/fuzz/url/url_fuzzer -max_total_time=20 -dict=fuzz/url/url.dict \
+        -artifact_prefix=build/fuzz/artifacts/ "$log_dir/url-corpus" fuzz/url/corpus ||
+        fail fuzz url_fuzzer
+    passed_presets+=(fuzz)
+fi
 
 echo "run-tests: all presets passed: ${passed_presets[*]}"
 summary

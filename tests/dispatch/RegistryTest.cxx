@@ -32,21 +32,21 @@ protected:
 
     static FeatureStateEvent eventWithForeignSource() {
         FeatureStateEvent aEvent;
-        aEvent.Source = Reference<XInterface>(new RecordingStatusListener());
+        aEvent.Source = Reference<XStatusListener>(new RecordingStatusListener());
         aEvent.IsEnabled = true;
         return aEvent;
     }
 };
 
 TEST_F(RegistryTest, AWindowNeverRegisteredHasNoDispatch) {
-    const Reference<XFrame> xFrame = openTextWindow("hello").xFrame;
+    const Reference<XFrame> xFrame = textFrame("hello");
     EXPECT_FALSE(aListenerHelper.GetDispatch(xFrame, "SearchText").is());
     EXPECT_TRUE(aListeners.empty());
 }
 
 TEST_F(RegistryTest, OneItemPerWindowSharesItsDispatchObjects) {
-    const Reference<XFrame> xFirst = openTextWindow("hello").xFrame;
-    const Reference<XFrame> xSecond = openTextWindow("world").xFrame;
+    const Reference<XFrame> xFirst = textFrame("hello");
+    const Reference<XFrame> xSecond = textFrame("world");
     const Reference<XDispatch> xShared = newDispatch(xFirst);
     const Reference<XDispatch> xOther = newDispatch(xSecond);
 
@@ -68,7 +68,7 @@ TEST_F(RegistryTest, OneItemPerWindowSharesItsDispatchObjects) {
 }
 
 TEST_F(RegistryTest, ADispatchObjectReplacedForAPathIsReleased) {
-    const Reference<XFrame> xFrame = openTextWindow("hello").xFrame;
+    const Reference<XFrame> xFrame = textFrame("hello");
     WeakReference<XDispatch> xWeakFirst;
     {
         const Reference<XDispatch> xFirst = newDispatch(xFrame);
@@ -85,7 +85,7 @@ TEST_F(RegistryTest, ADispatchObjectReplacedForAPathIsReleased) {
 }
 
 TEST_F(RegistryTest, ListenersAreToldInOrderAndOncePerRegistration) {
-    const Reference<XFrame> xFrame = openTextWindow("hello").xFrame;
+    const Reference<XFrame> xFrame = textFrame("hello");
     aListenerHelper.AddDispatch(newDispatch(xFrame), xFrame, "SearchText");
     std::vector<std::string> aOrder;
     const Reference<RecordingStatusListener> xA = new RecordingStatusListener("a", &aOrder);
@@ -110,13 +110,13 @@ TEST_F(RegistryTest, ListenersAreToldInOrderAndOncePerRegistration) {
     // Removing what is not there, or from another path or window, changes nothing.
     aListenerHelper.RemoveListener(xFrame, xA.get(), "SearchText");
     aListenerHelper.RemoveListener(xFrame, xB.get(), "SearchLogo");
-    aListenerHelper.RemoveListener(openTextWindow("other").xFrame, xB.get(), "SearchText");
+    aListenerHelper.RemoveListener(textFrame("other"), xB.get(), "SearchText");
     EXPECT_EQ(notifyOnce(), (std::vector<std::string>{"b", "c"}));
 }
 
 TEST_F(RegistryTest, NotifyReachesOnlyTheListenersOfItsPathAndWindow) {
-    const Reference<XFrame> xFrame = openTextWindow("hello").xFrame;
-    const Reference<XFrame> xOtherFrame = openTextWindow("world").xFrame;
+    const Reference<XFrame> xFrame = textFrame("hello");
+    const Reference<XFrame> xOtherFrame = textFrame("world");
     aListenerHelper.AddDispatch(newDispatch(xFrame), xFrame, "SearchText");
     aListenerHelper.AddDispatch(newDispatch(xOtherFrame), xOtherFrame, "SearchText");
     const Reference<RecordingStatusListener> xText = new RecordingStatusListener();
@@ -130,12 +130,12 @@ TEST_F(RegistryTest, NotifyReachesOnlyTheListenersOfItsPathAndWindow) {
     aListenerHelper.Notify(xFrame, "SearchText", aEvent);
     EXPECT_EQ(xText->count(), 1u);
     EXPECT_EQ(xOtherWindow->count(), 0u);
-    aListenerHelper.Notify(openTextWindow("unknown").xFrame, "SearchText", aEvent);
+    aListenerHelper.Notify(textFrame("unknown"), "SearchText", aEvent);
     EXPECT_EQ(xText->count() + xOtherWindow->count(), 1u);
 }
 
 TEST_F(RegistryTest, NotifySetsTheSourceToThePathsDispatchObject) {
-    const Reference<XFrame> xFrame = openTextWindow("hello").xFrame;
+    const Reference<XFrame> xFrame = textFrame("hello");
     const Reference<XDispatch> xDispatch = newDispatch(xFrame);
     aListenerHelper.AddDispatch(xDispatch, xFrame, "SearchText");
     const Reference<RecordingStatusListener> xListener = new RecordingStatusListener();
@@ -158,8 +158,8 @@ TEST_F(RegistryTest, NotifySetsTheSourceToThePathsDispatchObject) {
 }
 
 TEST_F(RegistryTest, AListenerForAWindowWithoutItemIsIgnored) {
-    const Reference<XFrame> xKnown = openTextWindow("hello").xFrame;
-    const Reference<XFrame> xUnknown = openTextWindow("world").xFrame;
+    const Reference<XFrame> xKnown = textFrame("hello");
+    const Reference<XFrame> xUnknown = textFrame("world");
     aListenerHelper.AddDispatch(newDispatch(xKnown), xKnown, "SearchText");
     const Reference<RecordingStatusListener> xListener = new RecordingStatusListener();
 
@@ -178,7 +178,7 @@ TEST_F(RegistryTest, ADisposedWindowTakesItsItemAndWhatOnlyItHeld) {
     WeakReference<XDispatch> xWeakDispatch;
     WeakReference<XStatusListener> xWeakListener;
     {
-        const Reference<XFrame> xFrame = openTextWindow("hello").xFrame;
+        const Reference<XFrame> xFrame = textFrame("hello");
         {
             const Reference<XDispatch> xDispatch = newDispatch(xFrame);
             const Reference<XStatusListener> xListener = new RecordingStatusListener();
@@ -202,9 +202,9 @@ TEST_F(RegistryTest, ADisposedWindowTakesItsItemAndWhatOnlyItHeld) {
 }
 
 TEST_F(RegistryTest, DisposingOneWindowKeepsTheOthersInOrder) {
-    const Reference<XFrame> xFirst = openTextWindow("one").xFrame;
-    const Reference<XFrame> xSecond = openTextWindow("two").xFrame;
-    const Reference<XFrame> xThird = openTextWindow("three").xFrame;
+    const Reference<XFrame> xFirst = textFrame("one");
+    const Reference<XFrame> xSecond = textFrame("two");
+    const Reference<XFrame> xThird = textFrame("three");
     const Reference<XDispatch> xThirdDispatch = newDispatch(xThird);
     aListenerHelper.AddDispatch(newDispatch(xFirst), xFirst, "SearchText");
     aListenerHelper.AddDispatch(newDispatch(xSecond), xSecond, "SearchText");
@@ -225,11 +225,13 @@ TEST_F(RegistryTest, DisposingOneWindowKeepsTheOthersInOrder) {
 // registered when it began. Added ones are told from the next call on; removed ones still
 // get this call.
 TEST_F(RegistryTest, ChangesMadeDuringNotifyTakeEffectFromTheNextCall) {
-    const Reference<XFrame> xFrame = openTextWindow("hello").xFrame;
+    const Reference<XFrame> xFrame = textFrame("hello");
     aListenerHelper.AddDispatch(newDispatch(xFrame), xFrame, "SearchText");
     std::vector<std::string> aOrder;
-    const Reference<RecordingStatusListener> xChanger = new RecordingStatusListener("changer", &aOrder);
-    const Reference<RecordingStatusListener> xRemoved = new RecordingStatusListener("removed", &aOrder);
+    const Reference<RecordingStatusListener> xChanger =
+        new RecordingStatusListener("changer", &aOrder);
+    const Reference<RecordingStatusListener> xRemoved =
+        new RecordingStatusListener("removed", &aOrder);
     const Reference<RecordingStatusListener> xAdded = new RecordingStatusListener("added", &aOrder);
     aListenerHelper.AddListener(xFrame, xChanger.get(), "SearchText");
     aListenerHelper.AddListener(xFrame, xRemoved.get(), "SearchText");
@@ -251,13 +253,15 @@ TEST_F(RegistryTest, ChangesMadeDuringNotifyTakeEffectFromTheNextCall) {
 }
 
 TEST_F(RegistryTest, AListenerMayDisposeItsWindowWhileItIsTold) {
-    const Reference<XFrame> xFrame = openTextWindow("hello").xFrame;
+    const Reference<XFrame> xFrame = textFrame("hello");
     aListenerHelper.AddDispatch(newDispatch(xFrame), xFrame, "SearchText");
     WeakReference<XStatusListener> xWeakLast;
     {
         std::vector<std::string> aOrder;
-        const Reference<RecordingStatusListener> xCloser = new RecordingStatusListener("closer", &aOrder);
-        const Reference<RecordingStatusListener> xLast = new RecordingStatusListener("last", &aOrder);
+        const Reference<RecordingStatusListener> xCloser =
+            new RecordingStatusListener("closer", &aOrder);
+        const Reference<RecordingStatusListener> xLast =
+            new RecordingStatusListener("last", &aOrder);
         xWeakLast = Reference<XStatusListener>(xLast.get());
         aListenerHelper.AddListener(xFrame, xCloser.get(), "SearchText");
         aListenerHelper.AddListener(xFrame, xLast.get(), "SearchText");
@@ -274,7 +278,7 @@ TEST_F(RegistryTest, AListenerMayDisposeItsWindowWhileItIsTold) {
 }
 
 TEST_F(RegistryTest, AFailingListenerEndsNotifyAndPassesItsException) {
-    const Reference<XFrame> xFrame = openTextWindow("hello").xFrame;
+    const Reference<XFrame> xFrame = textFrame("hello");
     aListenerHelper.AddDispatch(newDispatch(xFrame), xFrame, "SearchText");
     const Reference<RecordingStatusListener> xFailing = new RecordingStatusListener();
     const Reference<RecordingStatusListener> xNext = new RecordingStatusListener();

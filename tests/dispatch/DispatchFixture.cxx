@@ -57,3 +57,16 @@ Reference<XFrame> DispatchFixture::remember(const Reference<XFrame>& xFrame) {
 }
 
 } // namespace dispatch_test
+
+namespace dispatch_test {
+
+URL commandURL(const std::string& rPath, const std::string& rProtocol) {
+    URL aURL;
+    aURL.Protocol = OUString::fromUtf8(rProtocol);
+    aURL.Path = OUString::fromUtf8(rPath);
+    aURL.Complete = aURL.Protocol + aURL.Path;
+    aURL.Main = aURL.Complete;
+    return aURL;
+}
+
+} // namespace dispatch_test

@@ -43,3 +43,10 @@ private:
 };
 
 } // namespace dispatch_test
+
+namespace dispatch_test {
+
+/// A command URL as the host parses it: "<protocol><path>".
+vost::URL commandURL(const std::string& rPath, const std::string& rProtocol = "vnd.qir.search:");
+
+} // namespace dispatch_test

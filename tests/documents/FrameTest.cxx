@@ -51,7 +51,7 @@ TEST_F(FrameTest, DisposeTellsListenersWithTheFrameAsSourceThenDropsThem) {
     window.frame->dispose();
 
     ASSERT_EQ(first->sources.size(), 1u);
-    EXPECT_TRUE(first->sources[0] == Reference<XFrame>(window.frame));
+    EXPECT_TRUE(first->sources[0].get() == Reference<XFrame>(window.frame));
     EXPECT_EQ(second->sources.size(), 1u);
     EXPECT_EQ(window.frame->eventListenerCount(), 0u);
     EXPECT_EQ(first->getRefCount(), 1) << "the frame still holds its listener";
@@ -67,7 +67,7 @@ TEST_F(FrameTest, ListenerAddedAfterDisposeIsToldAtOnceAndNotKept) {
     Reference<RecordingEventListener> late(new RecordingEventListener);
     window.frame->addEventListener(late.get());
     ASSERT_EQ(late->sources.size(), 1u);
-    EXPECT_TRUE(late->sources[0] == Reference<XFrame>(window.frame));
+    EXPECT_TRUE(late->sources[0].get() == Reference<XFrame>(window.frame));
     EXPECT_EQ(late->getRefCount(), 1);
 }
 
@@ -77,7 +77,7 @@ TEST_F(FrameTest, ClosingTheViewTellsItsSelectionListenersAndDropsThem) {
     window.view->addSelectionChangeListener(listener.get());
     window.frame->dispose();
     ASSERT_EQ(listener->disposedBy.size(), 1u);
-    EXPECT_TRUE(listener->disposedBy[0] == Reference<XController>(window.view));
+    EXPECT_TRUE(listener->disposedBy[0].get() == Reference<XController>(window.view));
     EXPECT_EQ(window.view->selectionListenerCount(), 0u);
     EXPECT_FALSE(window.view->getModel().is());
 }
@@ -196,14 +196,24 @@ TEST_F(DispatchHelperTest, SetHyperlinkReplacesTheSelectionWithALinkAndJournalsT
                                  "Hyperlink.URL=\"https://example.org/q?x=1\"]");
 }
 
-TEST_F(DispatchHelperTest, SetHyperlinkAtACursorInsertsTheLinkText) {
-    TextWindow window = openText(host.host(), {"ab"});
-    window.view->placeCursor(1);
+TEST_F(DispatchHelperTest, SetHyperlinkAtACursorOutsideWordsInsertsTheLinkText) {
+    TextWindow window = openText(host.host(), {"a  b"});
+    window.view->placeCursor(2);
     createHelper()->executeDispatch(Reference<XDispatchProvider>(window.frame), ".kiv:SetHyperlink",
                                     "", 0, hyperlinkArguments("XY", "u:1"));
-    EXPECT_EQ(window.document->body().content().toUtf8(), "aXYb");
+    EXPECT_EQ(window.document->body().content().toUtf8(), "a XY b");
     ASSERT_EQ(window.document->body().hyperlinks().size(), 1u);
-    EXPECT_EQ(window.document->body().hyperlinks()[0].span, (TextSpan{1, 3}));
+    EXPECT_EQ(window.document->body().hyperlinks()[0].span, (TextSpan{2, 4}));
+}
+
+TEST_F(DispatchHelperTest, SetHyperlinkAtACursorInAWordWorksOnTheWord) {
+    TextWindow window = openText(host.host(), {"say hello now"});
+    window.view->placeCursor(6);
+    createHelper()->executeDispatch(Reference<XDispatchProvider>(window.frame), ".kiv:SetHyperlink",
+                                    "", 0, hyperlinkArguments("hello", "u:1"));
+    EXPECT_EQ(window.document->body().content().toUtf8(), "say hello now");
+    ASSERT_EQ(window.document->body().hyperlinks().size(), 1u);
+    EXPECT_EQ(window.document->body().hyperlinks()[0].span, (TextSpan{4, 9}));
 }
 
 TEST_F(DispatchHelperTest, SetHyperlinkWithoutUrlOrOnAGraphicChangesNothing) {

@@ -34,12 +34,7 @@ protected:
     }
     /// The selection copied as plain text; none when the view hands out no transferable.
     std::optional<std::string> copiedText() {
-        Reference<XTransferable> xTransferable = window.view->getTransferable();
-        if (!xTransferable.is())
-            return std::nullopt;
-        DataFlavor flavor;
-        flavor.MimeType = PLAIN_TEXT_MIME_TYPE;
-        return xTransferable->getTransferData(flavor).get<OUString>().toUtf8();
+        return testing_support::plainTextOf(window.view->getTransferable());
     }
 
     testing_support::TestHost host;
@@ -60,12 +55,8 @@ TEST_F(TextSelectionTest, RangesAreHandedOutAndCopiedJoinedByLineBreaks) {
 
 TEST_F(TextSelectionTest, AGraphicIsHandedOutAsItselfAndCopiesItsTitle) {
     window.view->selectGraphic(0);
-    const Any selection = window.view->getSelection();
-    EXPECT_FALSE(Reference<XIndexAccess>(selection, UNO_QUERY).is());
-    EXPECT_FALSE(Reference<XTextRange>(selection, UNO_QUERY).is());
-    Reference<XServiceInfo> xGraphic(selection, UNO_QUERY);
-    ASSERT_TRUE(xGraphic.is());
-    EXPECT_TRUE(xGraphic->supportsService("com.qir.vost.text.TextGraphicObject"));
+    EXPECT_TRUE(testing_support::isWholeObject(window.view->getSelection(),
+                                               "com.qir.vost.text.TextGraphicObject"));
     EXPECT_EQ(copiedText(), "logo");
 }
 
@@ -119,7 +110,7 @@ TEST_F(TextSelectionTest, ListenersAreToldAfterEveryChangeWithTheViewAsSource) {
     window.view->selectGraphic(0);
     EXPECT_EQ(listener->sources.size(), 3u);
     for (const auto& xSource : listener->sources)
-        EXPECT_TRUE(xSource == Reference<XController>(window.view));
+        EXPECT_TRUE(xSource.get() == Reference<XController>(window.view));
     EXPECT_EQ(seen, (std::vector<std::vector<TextSpan>>{{{0, 5}}, {{2, 2}}, {}}))
         << "told after the change";
     EXPECT_EQ(window.view->selectedGraphic(), 0u);
@@ -128,6 +119,20 @@ TEST_F(TextSelectionTest, ListenersAreToldAfterEveryChangeWithTheViewAsSource) {
     window.view->removeSelectionChangeListener(listener.get());
     window.view->placeCursor(1);
     EXPECT_EQ(listener->sources.size(), 3u);
+}
+
+TEST_F(TextSelectionTest, AListenerMayRemoveItselfAndBeReleasedWhileTold) {
+    auto* pLeaving = new RecordingSelectionListener;
+    window.view->addSelectionChangeListener(pLeaving);
+    Reference<RecordingSelectionListener> staying(new RecordingSelectionListener);
+    window.view->addSelectionChangeListener(staying.get());
+    pLeaving->onChange = [this, pLeaving] { window.view->removeSelectionChangeListener(pLeaving); };
+
+    window.view->selectRange(0, 5);
+    window.view->placeCursor(1);
+
+    EXPECT_EQ(window.view->selectionListenerCount(), 1u);
+    EXPECT_EQ(staying->sources.size(), 2u) << "the others are told in the same round";
 }
 
 TEST_F(TextSelectionTest, AChangeMadeWhileListenersAreToldComesInALaterRound) {

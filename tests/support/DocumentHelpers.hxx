@@ -3,16 +3,22 @@
 // Small helpers for tests that open stand-in documents and watch what the host tells.
 
 #include <services/StandInHost.hxx>
+#include <services/datatransfer/PlainTextTransferable.hxx>
 #include <services/drawing/DrawingWindow.hxx>
 #include <services/sheet/SpreadsheetWindow.hxx>
 #include <services/text/TextWindow.hxx>
 
 #include <vost/OUString.hxx>
 #include <vost/WeakImplHelper.hxx>
+#include <vost/WeakReferenceHelper.hxx>
 #include <vost/XEventListener.hxx>
+#include <vost/XServiceInfo.hxx>
+#include <vost/container/XIndexAccess.hxx>
+#include <vost/text/XTextRange.hxx>
 #include <vost/view/XSelectionChangeListener.hxx>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,11 +46,33 @@ inline std::int32_t offsetOf(const std::string& haystack, const std::string& nee
     return text.indexOf(u8(needle));
 }
 
+/// What a view's copy holds as plain text; none when the view copied nothing.
+inline std::optional<std::string>
+plainTextOf(const vost::Reference<vost::XTransferable>& xTransferable) {
+    if (!xTransferable.is())
+        return std::nullopt;
+    vost::DataFlavor flavor;
+    flavor.MimeType = workbench::PLAIN_TEXT_MIME_TYPE;
+    return xTransferable->getTransferData(flavor).get<vost::OUString>().toUtf8();
+}
+
+/// Whether a view's selection is one whole object of the service `pService`: no text range
+/// and no collection of them.
+inline bool isWholeObject(const vost::Any& selection, const char* pService) {
+    vost::Reference<vost::XServiceInfo> xObject(selection, vost::UNO_QUERY);
+    return xObject.is() && xObject->supportsService(vost::OUString::createFromAscii(pService)) &&
+           !vost::Reference<vost::XIndexAccess>(selection, vost::UNO_QUERY).is() &&
+           !vost::Reference<vost::XTextRange>(selection, vost::UNO_QUERY).is();
+}
+
+/// Sources as a recorder keeps them: weakly, since the source usually holds the recorder.
+using Sources = std::vector<vost::WeakReferenceHelper>;
+
 /// Records every `disposing` it is told, with the event's source.
 class RecordingEventListener : public vost::WeakImplHelper1<vost::XEventListener> {
 public:
     void disposing(const vost::EventObject& event) override { sources.push_back(event.Source); }
-    std::vector<vost::Reference<vost::XInterface>> sources;
+    Sources sources;
 };
 
 /// Records every selection change it is told; `onChange` runs inside the call.
@@ -61,8 +89,8 @@ public:
     void disposing(const vost::EventObject& event) override { disposedBy.push_back(event.Source); }
 
     std::function<void()> onChange;
-    std::vector<vost::Reference<vost::XInterface>> sources;
-    std::vector<vost::Reference<vost::XInterface>> disposedBy;
+    Sources sources;
+    Sources disposedBy;
     int depth = 0;
     int maxDepth = 0;
 };

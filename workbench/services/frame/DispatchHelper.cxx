@@ -31,14 +31,14 @@ std::string describeArguments(const Sequence<PropertyValue>& lArguments) {
     for (const PropertyValue& rArgument : lArguments) {
         if (aText.size() > 1)
             aText += ", ";
-        aText += rArgument.Name.toUtf8() + "=";
+        aText.append(rArgument.Name.toUtf8()).append("=");
         OUString aString;
         if (rArgument.Value >>= aString)
-            aText += "\"" + aString.toUtf8() + "\"";
+            aText.append("\"").append(aString.toUtf8()).append("\"");
         else
-            aText += "<" + rArgument.Value.getValueType().getName() + ">";
+            aText.append("<").append(rArgument.Value.getValueType().getName()).append(">");
     }
-    return aText + "]";
+    return aText.append("]");
 }
 
 } // namespace workbench

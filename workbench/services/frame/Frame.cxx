@@ -51,7 +51,10 @@ void Frame::removeEventListener(const Reference<XEventListener>& xListener) {
 
 Reference<XWindow> Frame::getContainerWindow() { return m_xContainerWindow; }
 
-Reference<XController> Frame::getController() { return Reference<XController>(m_xController); }
+Reference<XController> Frame::getController() {
+    m_pContext->faults.check("Frame.getController");
+    return Reference<XController>(m_xController);
+}
 
 Reference<XDispatch> Frame::queryDispatch(const URL& aURL, const OUString&, std::int32_t) {
     m_pContext->journal.record("Frame.queryDispatch", aURL.Complete.toUtf8());

@@ -89,7 +89,7 @@ void TextController::executeCommand(const OUString& rPath, const Sequence<Proper
 
 void TextController::setHyperlink(const OUString& rText, const OUString& rUrl) {
     TextBody& rBody = m_xDocument->body();
-    const TextSpan target = m_aSpans.front()->span();
+    const TextSpan target = hyperlinkTarget();
     OUString sLinkText = rText.isEmpty() ? rBody.textOf(target) : rText;
     if (sLinkText.isEmpty())
         sLinkText = rUrl;
@@ -98,6 +98,17 @@ void TextController::setHyperlink(const OUString& rText, const OUString& rUrl) {
     const TextSpan link{target.start, target.start + sLinkText.getLength()};
     rBody.setHyperlink(link, rUrl);
     placeCursor(link.end);
+}
+
+TextSpan TextController::hyperlinkTarget() const {
+    const TextSpan selected = m_aSpans.front()->span();
+    if (!selected.isCollapsed())
+        return selected;
+    // Like the host's other word commands, a bare cursor in a word works on that word.
+    const TextBoundaries& rBoundaries = m_xDocument->body().boundaries();
+    const std::optional<std::int32_t> nStart = rBoundaries.startOfWord(selected.start);
+    const std::optional<std::int32_t> nEnd = rBoundaries.endOfWord(selected.start);
+    return nStart && nEnd ? TextSpan{*nStart, *nEnd} : selected;
 }
 
 Any TextController::currentSelection() {

@@ -17,10 +17,11 @@ namespace workbench {
 /// copies its title, and one without a title has no text form.
 ///
 /// Host command ".kiv:SetHyperlink" ("Hyperlink.Text", "Hyperlink.URL"): puts the text in place
-/// of the first selected stretch (or at the cursor) and makes it a link; the cursor then stands
-/// behind the link. Without a text the selected text itself becomes the link, and at a bare
-/// cursor the URL is inserted as the link's text. Without a URL, or with a picture selected,
-/// nothing happens. Journal: "TextView.SetHyperlink".
+/// of the first selected stretch and makes it a link; the cursor then stands behind the link.
+/// A bare cursor in, before or behind a word works on that word; elsewhere the text is inserted
+/// at the cursor. Without a text the selected text itself becomes the link, and where that is
+/// empty too the URL is the link's text. Without a URL, or with a picture selected, nothing
+/// happens. Journal: "TextView.SetHyperlink".
 class TextController : public DocumentController {
 public:
     explicit TextController(const vost::Reference<TextDocument>& xDocument);
@@ -51,6 +52,8 @@ private:
     void setSpans(const std::vector<TextSpan>& rSpans);
     std::optional<std::vector<TextSpan>> spansOf(const vost::Any& aSelection) const;
     void setHyperlink(const vost::OUString& rText, const vost::OUString& rUrl);
+    /// The stretch the hyperlink command works on.
+    TextSpan hyperlinkTarget() const;
 
     vost::Reference<TextDocument> m_xDocument;
     std::vector<std::unique_ptr<TrackedSpan>> m_aSpans;

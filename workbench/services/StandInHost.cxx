@@ -1,5 +1,6 @@
 #include "StandInHost.hxx"
 
+#include "configuration/ConfigurationServices.hxx"
 #include "system/SystemServices.hxx"
 #include "util/UtilServices.hxx"
 
@@ -10,6 +11,7 @@ StandInHost createStandInHost(HostSetup setup) {
     host.context = std::make_shared<HostContext>(std::move(setup));
     host.serviceManager = new ServiceManager(host.context);
     // Each area of host services registers itself here.
+    registerConfigurationServices(*host.serviceManager.get());
     registerUtilServices(*host.serviceManager.get());
     registerSystemServices(*host.serviceManager.get());
     return host;

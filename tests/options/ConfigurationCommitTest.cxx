@@ -1,0 +1,95 @@
+#include "ExtraLayer.hxx"
+
+#include <ConfigAccess.hxx>
+#include <TestHost.hxx>
+
+#include <vost/Exceptions.hxx>
+
+#include <gtest/gtest.h>
+
+using namespace vost;
+using namespace testing_support;
+
+namespace {
+
+void commit(const Reference<XNameReplace>& access) {
+    Reference<XChangesBatch>(access, UNO_QUERY_THROW)->commitChanges();
+}
+
+std::string searchIn(const Reference<XMultiServiceFactory>& factory) {
+    return readString(openNode(factory, ACCESS, OPTIONS_TOOLBAR), "Search");
+}
+
+} // namespace
+
+TEST(ConfigurationCommit, ChangesAreSeenByOthersOnlyOnceCommitted) {
+    TestHost host;
+    Reference<XNameReplace> access = openForUpdate(host.factory(), OPTIONS_TOOLBAR);
+    access->replaceByName(OUString("Search"), Any(OUString("SearchDocument")));
+    EXPECT_TRUE(Reference<XChangesBatch>(access, UNO_QUERY_THROW)->hasPendingChanges());
+    EXPECT_EQ(readString(access, "Search"), "SearchDocument");
+    EXPECT_EQ(searchIn(host.factory()), "SearchWeb");
+    EXPECT_EQ(searchIn(host.reopen().factory()), "SearchWeb");
+
+    commit(access);
+    EXPECT_FALSE(Reference<XChangesBatch>(access, UNO_QUERY_THROW)->hasPendingChanges());
+    EXPECT_EQ(searchIn(host.factory()), "SearchDocument");
+    EXPECT_EQ(searchIn(host.reopen().factory()), "SearchDocument");
+}
+
+TEST(ConfigurationCommit, StoresTextsExactlyAsGiven) {
+    const char* texts[] = {"",
+                           " leading and trailing ",
+                           "<tag attr=\"x\">&amp; 'q'</tag>",
+                           "two\nlines\r\nand\ttab\r",
+                           "ü € 😀 \xe4\xb8\xad",
+                           "]]> -- <!-- $(2)"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        TestHost host;
+        commitValue(host.factory(), OPTIONS_TOOLBAR, "Search", Any(OUString::fromUtf8(text)));
+        EXPECT_EQ(searchIn(host.reopen().factory()), text);
+        EXPECT_EQ(host.reopen().context->journal.count("Configuration.problem"), 0u);
+    }
+}
+
+TEST(ConfigurationCommit, RefusesWhatTheKeyCannotHold) {
+    TestHost host;
+    Reference<XNameReplace> access = openForUpdate(host.factory(), OPTIONS_TOOLBAR);
+    EXPECT_THROW(access->replaceByName(OUString("NoSuchKey"), Any(OUString("x"))),
+                 NoSuchElementException);
+    EXPECT_THROW(access->replaceByName(OUString("Search"), Any(std::int32_t(2))),
+                 IllegalArgumentException);
+    EXPECT_THROW(access->replaceByName(OUString("Search"), Any()), IllegalArgumentException);
+    const char16_t control[] = {u'a', 0x0001, u'b'};
+    EXPECT_THROW(access->replaceByName(OUString("Search"), Any(OUString(control, 3))),
+                 IllegalArgumentException);
+    const char16_t loneSurrogate[] = {u'a', 0xD800};
+    EXPECT_THROW(access->replaceByName(OUString("Search"), Any(OUString(loneSurrogate, 2))),
+                 IllegalArgumentException);
+    EXPECT_FALSE(Reference<XChangesBatch>(access, UNO_QUERY_THROW)->hasPendingChanges());
+    EXPECT_EQ(readString(access, "Search"), "SearchWeb");
+}
+
+TEST(ConfigurationCommit, AFailedCommitKeepsTheOldValueAndReportsTheFailure) {
+    TempDir folder;
+    writeTextFile(folder.path() / "not-a-folder", "x");
+    workbench::HostSetup setup = installedSetup(folder.path() / "not-a-folder" / "profile");
+    workbench::StandInHost host = workbench::createStandInHost(setup);
+    Reference<XNameReplace> access = openForUpdate(host.factory(), OPTIONS_TOOLBAR);
+    access->replaceByName(OUString("Search"), Any(OUString("SearchDocument")));
+    EXPECT_THROW(commit(access), WrappedTargetException);
+    EXPECT_TRUE(Reference<XChangesBatch>(access, UNO_QUERY_THROW)->hasPendingChanges());
+    EXPECT_EQ(searchIn(host.factory()), "SearchWeb");
+}
+
+TEST(ConfigurationCommit, WritesOnlyWhatChangedAndKeepsEarlierChanges) {
+    TestHost host;
+    commitValue(host.factory(), L10N, "vmLocale", Any(OUString("de")));
+    commitValue(host.factory(), OPTIONS_TOOLBAR, "Search", Any(OUString("SearchDocument")));
+    workbench::StandInHost again = host.reopen();
+    EXPECT_EQ(readString(openNode(again.factory(), ACCESS, L10N), "vmLocale"), "de");
+    EXPECT_EQ(searchIn(again.factory()), "SearchDocument");
+    const std::string userLayer = readTextFile(host.profileDir() / "user-configuration.xml");
+    EXPECT_EQ(userLayer.find("SearchWebPage"), std::string::npos) << userLayer;
+}

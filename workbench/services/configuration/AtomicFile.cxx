@@ -1,0 +1,123 @@
+#include "AtomicFile.hxx"
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace workbench {
+
+namespace {
+
+[[noreturn]] void lcl_fail(const std::string& what, const std::filesystem::path& path) {
+    throw std::system_error(errno, std::generic_category(), what + " " + path.string());
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int descriptor) : m_nDescriptor(descriptor) {}
+    ~FileDescriptor() {
+        if (m_nDescriptor >= 0)
+            ::close(m_nDescriptor);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return m_nDescriptor; }
+    /// Closes now, so that a failing close is seen.
+    bool close() { return ::close(std::exchange(m_nDescriptor, -1)) == 0; }
+
+private:
+    int m_nDescriptor;
+};
+
+std::string lcl_temporaryPrefix(const std::filesystem::path& target) {
+    return target.filename().string() + ".tmp-";
+}
+
+/// Unique among the threads and processes that write the same target at once.
+std::filesystem::path lcl_temporaryPath(const std::filesystem::path& target) {
+    static std::atomic<unsigned> counter{0};
+    return target.parent_path() / (lcl_temporaryPrefix(target) + std::to_string(::getpid()) + "-" +
+                                   std::to_string(counter++));
+}
+
+bool lcl_writerIsGone(const std::string& suffix) {
+    const pid_t writer = static_cast<pid_t>(std::atol(suffix.c_str()));
+    return writer > 0 && writer != ::getpid() && ::kill(writer, 0) != 0 && errno == ESRCH;
+}
+
+void lcl_removeStaleTemporaries(const std::filesystem::path& target) {
+    const std::string prefix = lcl_temporaryPrefix(target);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(target.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && lcl_writerIsGone(name.substr(prefix.size())))
+            std::filesystem::remove(entry.path(), error);
+    }
+}
+
+void lcl_writeAll(int descriptor, std::string_view content, const std::filesystem::path& path) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(descriptor, content.data(), content.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            lcl_fail("cannot write", path);
+        content.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void lcl_syncFolder(const std::filesystem::path& folder) {
+    FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.get() < 0 || ::fsync(directory.get()) != 0)
+        lcl_fail("cannot flush the folder", folder);
+}
+
+} // namespace
+
+void writeFileAtomically(const std::filesystem::path& target, std::string_view content) {
+    const std::filesystem::path folder = target.parent_path();
+    lcl_removeStaleTemporaries(target);
+    const std::filesystem::path temporary = lcl_temporaryPath(target);
+    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (file.get() < 0)
+        lcl_fail("cannot create", temporary);
+    try {
+        lcl_writeAll(file.get(), content, temporary);
+        if (::fsync(file.get()) != 0)
+            lcl_fail("cannot flush", temporary);
+        if (!file.close())
+            lcl_fail("cannot close", temporary);
+        if (::rename(temporary.c_str(), target.c_str()) != 0)
+            lcl_fail("cannot rename over", target);
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    lcl_syncFolder(folder);
+}
+
+std::filesystem::path keepFileAside(const std::filesystem::path& file) {
+    for (int n = 1;; ++n) {
+        std::filesystem::path aside = file;
+        aside.replace_filename(file.stem().string() + ".unreadable-" + std::to_string(n) +
+                               file.extension().string());
+        // link() never replaces an existing file, unlike rename(): an earlier kept-aside file
+        // is never lost.
+        if (::link(file.c_str(), aside.c_str()) == 0) {
+            if (::unlink(file.c_str()) != 0)
+                lcl_fail("cannot remove", file);
+            lcl_syncFolder(file.parent_path());
+            return aside;
+        }
+        if (errno != EEXIST)
+            lcl_fail("cannot keep aside", file);
+    }
+}
+
+} // namespace workbench

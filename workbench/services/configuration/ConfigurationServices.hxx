@@ -1,0 +1,11 @@
+#pragma once
+
+#include "../ServiceManager.hxx"
+
+namespace workbench {
+
+/// Reads the host's configuration (installed layers and the user layer of the profile) and
+/// registers the configuration provider that serves it.
+void registerConfigurationServices(ServiceManager& serviceManager);
+
+} // namespace workbench

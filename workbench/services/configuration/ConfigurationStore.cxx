@@ -1,0 +1,228 @@
+#include "ConfigurationStore.hxx"
+
+#include "AtomicFile.hxx"
+#include "ConfigLocale.hxx"
+#include "DataReader.hxx"
+#include "SchemaReader.hxx"
+
+#include <vost/Exceptions.hxx>
+
+#include <algorithm>
+#include <iostream>
+
+namespace workbench {
+
+using namespace vost;
+
+namespace {
+
+const NodePath LOCALE_NODE = {"org.velmoraine.Setup", "L10N"};
+constexpr const char* LOCALE_KEY = "vmLocale";
+constexpr const char* DEFAULT_LOCALE = "en-US";
+constexpr const char* USER_LAYER_FILE = "user-configuration.xml";
+
+std::vector<std::filesystem::path> lcl_filesEndingWith(const std::filesystem::path& folder,
+                                                       const std::string& suffix) {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().filename().string().ends_with(suffix))
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+[[noreturn]] void lcl_noSuchKey(const NodePath& node, const std::string& name) {
+    throw NoSuchElementException(
+        OUString::fromUtf8("no key '" + name + "' in " + nodePathText(node)));
+}
+
+} // namespace
+
+ConfigurationStore::ConfigurationStore(std::shared_ptr<HostContext> context)
+    : m_pContext(std::move(context)), m_aReport(journalingProblemReport(*m_pContext)) {
+    loadInstalledLayers();
+    loadUserLayer();
+}
+
+std::filesystem::path ConfigurationStore::userLayerFile(const HostSetup& setup) {
+    return setup.profileDir.empty() ? std::filesystem::path() : setup.profileDir / USER_LAYER_FILE;
+}
+
+void ConfigurationStore::loadInstalledLayers() {
+    const auto& folders = m_pContext->setup.installedConfigDirs;
+    for (const std::filesystem::path& folder : folders) {
+        std::error_code error;
+        if (!std::filesystem::is_directory(folder, error))
+            m_aReport(problemAt(folder, 0, "the installed configuration folder does not exist"));
+    }
+    // Every schema first, so that a layer may give values to keys another layer declares.
+    for (const std::filesystem::path& folder : folders)
+        for (const std::filesystem::path& file : lcl_filesEndingWith(folder, ".schema.xml"))
+            readSchemaFile(file, m_aInstalled, m_aReport);
+    for (const std::filesystem::path& folder : folders)
+        for (const std::filesystem::path& file : lcl_filesEndingWith(folder, ".data.xml"))
+            readDataFile(file, m_aInstalled, m_aReport);
+}
+
+void ConfigurationStore::loadUserLayer() {
+    const std::filesystem::path file = userLayerFile(m_pContext->setup);
+    if (file.empty())
+        return;
+    UserLayer layer = UserLayer::load(file, m_aReport, m_bUserLayerDamaged);
+    validateUserLayer(layer);
+    std::lock_guard<std::mutex> guard(m_aMutex);
+    m_aUserLayer = std::move(layer);
+}
+
+void ConfigurationStore::validateUserLayer(UserLayer& layer) const {
+    const std::filesystem::path file = userLayerFile(m_pContext->setup);
+    for (auto& [key, entry] : layer.entries) {
+        const auto& [nodeText, name, language] = key;
+        const std::string where = "key '" + name + "' of " + nodeText;
+        auto problem = [&](const std::string& what) {
+            m_aReport(problemAt(file, entry.line, what + "; the value is kept but not used"));
+        };
+        const std::optional<NodePath> node = parseNodePath(nodeText);
+        const ConfigNode* group = node ? m_aInstalled.find(*node) : nullptr;
+        const ConfigProperty* property = group ? group->property(name) : nullptr;
+        if (!property) {
+            problem(where + " is not declared");
+            continue;
+        }
+        if (property->localized == language.empty()) {
+            problem(where + (property->localized ? " is localized but the value has no lang"
+                                                 : " is not localized but the value has a lang"));
+            continue;
+        }
+        if (entry.type != configTypeName(property->type)) {
+            problem("value of " + where + " has type '" + entry.type + "', declared is '" +
+                    configTypeName(property->type) + "'");
+            continue;
+        }
+        entry.value = parseConfigValue(property->type, entry.text);
+        if (!entry.value)
+            problem("value '" + entry.text + "' of " + where + " is not a valid " + entry.type);
+    }
+}
+
+bool ConfigurationStore::hasNode(const NodePath& path) const {
+    return m_aInstalled.find(path) != nullptr;
+}
+
+ConfigurationStore::ElementKind ConfigurationStore::elementKind(const NodePath& node,
+                                                                const std::string& name) const {
+    const ConfigNode* group = m_aInstalled.find(node);
+    if (!group)
+        return ElementKind::None;
+    if (group->groups.count(name))
+        return ElementKind::Group;
+    return group->properties.count(name) ? ElementKind::Property : ElementKind::None;
+}
+
+Sequence<OUString> ConfigurationStore::elementNames(const NodePath& node) const {
+    std::vector<OUString> names;
+    if (const ConfigNode* group = m_aInstalled.find(node)) {
+        for (const auto& entry : group->groups)
+            names.push_back(OUString::fromUtf8(entry.first));
+        for (const auto& entry : group->properties)
+            names.push_back(OUString::fromUtf8(entry.first));
+    }
+    return Sequence<OUString>(names.data(), static_cast<std::int32_t>(names.size()));
+}
+
+const ConfigProperty& ConfigurationStore::declaredProperty(const NodePath& node,
+                                                           const std::string& name) const {
+    const ConfigNode* group = m_aInstalled.find(node);
+    const ConfigProperty* property = group ? group->property(name) : nullptr;
+    if (!property)
+        lcl_noSuchKey(node, name);
+    return *property;
+}
+
+Any ConfigurationStore::value(const NodePath& node, const std::string& name) const {
+    const ConfigProperty& property = declaredProperty(node, name);
+    std::lock_guard<std::mutex> guard(m_aMutex);
+    return valueLocked(node, name, property);
+}
+
+std::string ConfigurationStore::currentLocaleLocked() const {
+    const ConfigNode* group = m_aInstalled.find(LOCALE_NODE);
+    const ConfigProperty* property = group ? group->property(LOCALE_KEY) : nullptr;
+    OUString locale;
+    if (property && !property->localized)
+        valueLocked(LOCALE_NODE, LOCALE_KEY, *property).extract(locale);
+    return locale.isEmpty() ? DEFAULT_LOCALE : locale.toUtf8();
+}
+
+Any ConfigurationStore::valueLocked(const NodePath& node, const std::string& name,
+                                    const ConfigProperty& property) const {
+    const std::string nodeText = nodePathText(node);
+    const std::vector<std::string> languages =
+        property.localized ? localeFallbacks(currentLocaleLocked()) : std::vector<std::string>{""};
+    for (const std::string& language : languages) {
+        auto user = m_aUserLayer.entries.find({nodeText, name, language});
+        if (user != m_aUserLayer.entries.end() && user->second.value)
+            return *user->second.value;
+        auto installed = property.valuesByLanguage.find(language);
+        if (installed != property.valuesByLanguage.end())
+            return installed->second;
+    }
+    return Any();
+}
+
+void ConfigurationStore::checkReplacement(const NodePath& node, const std::string& name,
+                                          const Any& value) const {
+    const ConfigProperty& property = declaredProperty(node, name);
+    const std::string where = "key '" + name + "' of " + nodePathText(node);
+    if (!fitsConfigType(property.type, value))
+        throw IllegalArgumentException(
+            OUString::fromUtf8("a value of type '" + value.getValueType().getName() +
+                               "' does not fit " + where + ", declared as " +
+                               configTypeName(property.type)),
+            {}, 1);
+    if (!isStorableValue(value))
+        throw IllegalArgumentException(
+            OUString::fromUtf8("the text for " + where +
+                               " holds a character that a configuration file cannot keep"),
+            {}, 1);
+}
+
+void ConfigurationStore::commit(const NodePath& node, const Changes& changes) {
+    const std::string nodeText = nodePathText(node);
+    std::lock_guard<std::mutex> guard(m_aMutex);
+    UserLayer updated = m_aUserLayer;
+    const std::string locale = currentLocaleLocked();
+    for (const auto& [name, value] : changes) {
+        checkReplacement(node, name, value);
+        const ConfigProperty& property = declaredProperty(node, name);
+        const std::string language = property.localized ? locale : std::string();
+        updated.entries[{nodeText, name, language}] = UserLayer::Entry{
+            configTypeName(property.type), formatConfigValue(property.type, value), 0, value};
+    }
+    writeUserLayerLocked(updated);
+    m_aUserLayer = std::move(updated);
+}
+
+void ConfigurationStore::writeUserLayerLocked(const UserLayer& layer) {
+    const std::filesystem::path file = userLayerFile(m_pContext->setup);
+    try {
+        if (file.empty())
+            throw std::runtime_error("the host has no profile folder");
+        std::filesystem::create_directories(file.parent_path());
+        if (m_bUserLayerDamaged && std::filesystem::exists(file)) {
+            const std::filesystem::path aside = keepFileAside(file);
+            m_pContext->journal.record("Configuration.keptAside", aside.string());
+            std::cerr << "configuration: " << file.string() << " could not be read; it is kept as "
+                      << aside.string() << '\n';
+            m_bUserLayerDamaged = false;
+        }
+        writeFileAtomically(file, layer.serialize());
+    } catch (const std::exception& error) {
+        const OUString message =
+            OUString::fromUtf8(std::string("cannot store the configuration: ") + error.what());
+        throw WrappedTargetException(message, {}, Any(IOException(message)));
+    }
+}
+
+} // namespace workbench

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "ConfigTree.hxx"
+#include "ProblemReport.hxx"
+#include "UserLayer.hxx"
+
+#include "../HostContext.hxx"
+
+#include <vost/Any.hxx>
+#include <vost/OUString.hxx>
+#include <vost/Sequence.hxx>
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace workbench {
+
+/// The configuration of one stand-in host: the installed layers, read once at start-up, and the
+/// user layer in the profile folder, which holds the user's changes and is rewritten on every
+/// commit. The installed tree never changes after start-up; the user layer is guarded by a
+/// mutex, so the store may be used from several threads at once.
+class ConfigurationStore {
+public:
+    enum class ElementKind { None, Group, Property };
+    using Changes = std::map<std::string, vost::Any>;
+
+    explicit ConfigurationStore(std::shared_ptr<HostContext> context);
+
+    static std::filesystem::path userLayerFile(const HostSetup& setup);
+
+    bool hasNode(const NodePath& path) const;
+    ElementKind elementKind(const NodePath& node, const std::string& name) const;
+    vost::Sequence<vost::OUString> elementNames(const NodePath& node) const;
+    /// The value of a key, in the host's locale where it is localized; a void Any when no
+    /// layer gives it one. Raises NoSuchElementException for a key the node lacks.
+    vost::Any value(const NodePath& node, const std::string& name) const;
+    /// Raises NoSuchElementException or IllegalArgumentException when `value` cannot become
+    /// the value of the key.
+    void checkReplacement(const NodePath& node, const std::string& name,
+                          const vost::Any& value) const;
+    /// Makes `changes` part of the user layer and writes it to disk before returning. Raises
+    /// WrappedTargetException, and changes nothing, when the layer cannot be written.
+    void commit(const NodePath& node, const Changes& changes);
+
+private:
+    void loadInstalledLayers();
+    void loadUserLayer();
+    /// Checks each user value against its declaration; reports and leaves out those that fail.
+    void validateUserLayer(UserLayer& layer) const;
+    const ConfigProperty& declaredProperty(const NodePath& node, const std::string& name) const;
+    std::string currentLocaleLocked() const;
+    vost::Any valueLocked(const NodePath& node, const std::string& name,
+                          const ConfigProperty& property) const;
+    void writeUserLayerLocked(const UserLayer& layer);
+
+    std::shared_ptr<HostContext> m_pContext;
+    ProblemReport m_aReport;
+    ConfigNode m_aInstalled;
+    mutable std::mutex m_aMutex;
+    UserLayer m_aUserLayer;
+    /// The user layer file exists but could not be read in full: keep it aside before writing.
+    bool m_bUserLayerDamaged = false;
+};
+
+} // namespace workbench

@@ -93,3 +93,29 @@ TEST(ConfigurationCommit, WritesOnlyWhatChangedAndKeepsEarlierChanges) {
     const std::string userLayer = readTextFile(host.profileDir() / "user-configuration.xml");
     EXPECT_EQ(userLayer.find("SearchWebPage"), std::string::npos) << userLayer;
 }
+
+TEST(ConfigurationCommit, KeepsWhatAnotherProcessCommittedMeanwhile) {
+    TestHost first;
+    workbench::StandInHost second = first.reopen();
+    commitValue(first.factory(), OPTIONS_TOOLBAR, "Search", Any(OUString("SearchDocument")));
+    commitValue(second.factory(), L10N, "vmLocale", Any(OUString("de")));
+    // The second host took the first one's change in with its own commit.
+    EXPECT_EQ(searchIn(second.factory()), "SearchDocument");
+    workbench::StandInHost third = first.reopen();
+    EXPECT_EQ(searchIn(third.factory()), "SearchDocument");
+    EXPECT_EQ(readString(openNode(third.factory(), ACCESS, L10N), "vmLocale"), "de");
+}
+
+TEST(ConfigurationCommit, AUserLayerDamagedWhileRunningIsKeptAsideAtTheNextCommit) {
+    TestHost host;
+    commitValue(host.factory(), L10N, "vmLocale", Any(OUString("de")));
+    const std::filesystem::path userLayer = host.profileDir() / "user-configuration.xml";
+    writeTextFile(userLayer, "<user-layer><value");
+    commitValue(host.factory(), OPTIONS_TOOLBAR, "Search", Any(OUString("SearchDocument")));
+    EXPECT_EQ(readTextFile(host.profileDir() / "user-configuration.unreadable-1.xml"),
+              "<user-layer><value");
+    workbench::StandInHost next = host.reopen();
+    EXPECT_EQ(next.context->journal.count("Configuration.problem"), 0u);
+    EXPECT_EQ(searchIn(next.factory()), "SearchDocument");
+    EXPECT_EQ(readString(openNode(next.factory(), ACCESS, L10N), "vmLocale"), "de");
+}

@@ -1,6 +1,7 @@
 #include "ChildProcess.hxx"
 #include "ExtraLayer.hxx"
 
+#include <ConfigAccess.hxx>
 #include <TestHost.hxx>
 #include <options/PersistentOptions.hxx>
 
@@ -44,6 +45,16 @@ TEST(OptionsAcrossProcesses, AStoredSearchTypeIsSeenByTheNextProcess) {
     EXPECT_EQ(options.getSearchButtonState().toUtf8(), "SearchDocument");
     options.setSearchButtonState(OUString("SearchDesktop"));
     EXPECT_EQ(childSays({OPTIONS_CHILD, "get", profile.path()}), "SearchDesktop");
+}
+
+TEST(OptionsAcrossProcesses, ChangesOfTwoRunningProcessesAreBothKept) {
+    TempDir profile;
+    workbench::StandInHost host = workbench::createStandInHost(installedSetup(profile.path()));
+    childSays({OPTIONS_CHILD, "set", profile.path(), "SearchDocument"});
+    commitValue(host.factory(), L10N, "vmLocale", Any(OUString("de")));
+    EXPECT_EQ(childSays({OPTIONS_CHILD, "get", profile.path()}), "SearchDocument");
+    workbench::StandInHost next = workbench::createStandInHost(installedSetup(profile.path()));
+    EXPECT_EQ(readString(openNode(next.factory(), ACCESS, L10N), "vmLocale"), "de");
 }
 
 TEST(OptionsAcrossProcesses, AWriterKilledAtAnyMomentLeavesTheOldValueOrTheNew) {

@@ -3,6 +3,7 @@
 #include "AtomicFile.hxx"
 #include "ConfigLocale.hxx"
 #include "DataReader.hxx"
+#include "FileLock.hxx"
 #include "SchemaReader.hxx"
 
 #include <vost/Exceptions.hxx>
@@ -20,6 +21,7 @@ const NodePath LOCALE_NODE = {"org.velmoraine.Setup", "L10N"};
 constexpr const char* LOCALE_KEY = "vmLocale";
 constexpr const char* DEFAULT_LOCALE = "en-US";
 constexpr const char* USER_LAYER_FILE = "user-configuration.xml";
+constexpr const char* USER_LAYER_LOCK = "user-configuration.lock";
 
 std::vector<std::filesystem::path> lcl_filesEndingWith(const std::filesystem::path& folder,
                                                        const std::string& suffix) {
@@ -69,41 +71,39 @@ void ConfigurationStore::loadUserLayer() {
     const std::filesystem::path file = userLayerFile(m_pContext->setup);
     if (file.empty())
         return;
-    UserLayer layer = UserLayer::load(file, m_aReport, m_bUserLayerDamaged);
-    validateUserLayer(layer);
+    bool damaged = false;
+    UserLayer layer = UserLayer::load(file, m_aReport, damaged);
+    validateUserLayer(layer, m_aReport);
     std::lock_guard<std::mutex> guard(m_aMutex);
     m_aUserLayer = std::move(layer);
 }
 
-void ConfigurationStore::validateUserLayer(UserLayer& layer) const {
+void ConfigurationStore::validateUserLayer(UserLayer& layer, const ProblemReport& report) const {
     const std::filesystem::path file = userLayerFile(m_pContext->setup);
-    for (auto& [key, entry] : layer.entries) {
-        const auto& [nodeText, name, language] = key;
-        const std::string where = "key '" + name + "' of " + nodeText;
-        auto problem = [&](const std::string& what) {
-            m_aReport(problemAt(file, entry.line, what + "; the value is kept but not used"));
-        };
-        const std::optional<NodePath> node = parseNodePath(nodeText);
-        const ConfigNode* group = node ? m_aInstalled.find(*node) : nullptr;
-        const ConfigProperty* property = group ? group->property(name) : nullptr;
-        if (!property) {
-            problem(where + " is not declared");
-            continue;
-        }
-        if (property->localized == language.empty()) {
-            problem(where + (property->localized ? " is localized but the value has no lang"
-                                                 : " is not localized but the value has a lang"));
-            continue;
-        }
-        if (entry.type != configTypeName(property->type)) {
-            problem("value of " + where + " has type '" + entry.type + "', declared is '" +
-                    configTypeName(property->type) + "'");
-            continue;
-        }
-        entry.value = parseConfigValue(property->type, entry.text);
-        if (!entry.value)
-            problem("value '" + entry.text + "' of " + where + " is not a valid " + entry.type);
-    }
+    for (auto& [key, entry] : layer.entries)
+        if (const std::optional<std::string> problem = checkUserValue(key, entry))
+            report(problemAt(file, entry.line, *problem + "; the value is kept but not used"));
+}
+
+std::optional<std::string> ConfigurationStore::checkUserValue(const UserLayer::Key& key,
+                                                              UserLayer::Entry& entry) const {
+    const auto& [nodeText, name, language] = key;
+    const std::string where = "key '" + name + "' of " + nodeText;
+    const std::optional<NodePath> node = parseNodePath(nodeText);
+    const ConfigNode* group = node ? m_aInstalled.find(*node) : nullptr;
+    const ConfigProperty* property = group ? group->property(name) : nullptr;
+    if (!property)
+        return where + " is not declared";
+    if (property->localized == language.empty())
+        return where + (property->localized ? " is localized but the value has no lang"
+                                            : " is not localized but the value has a lang");
+    if (entry.type != configTypeName(property->type))
+        return "value of " + where + " has type '" + entry.type + "', declared is '" +
+               configTypeName(property->type) + "'";
+    entry.value = parseConfigValue(property->type, entry.text);
+    if (!entry.value)
+        return "value '" + entry.text + "' of " + where + " is not a valid " + entry.type;
+    return std::nullopt;
 }
 
 bool ConfigurationStore::hasNode(const NodePath& path) const {
@@ -189,40 +189,49 @@ void ConfigurationStore::checkReplacement(const NodePath& node, const std::strin
 }
 
 void ConfigurationStore::commit(const NodePath& node, const Changes& changes) {
-    const std::string nodeText = nodePathText(node);
-    std::lock_guard<std::mutex> guard(m_aMutex);
-    UserLayer updated = m_aUserLayer;
-    const std::string locale = currentLocaleLocked();
-    for (const auto& [name, value] : changes) {
+    for (const auto& [name, value] : changes)
         checkReplacement(node, name, value);
-        const ConfigProperty& property = declaredProperty(node, name);
-        const std::string language = property.localized ? locale : std::string();
-        updated.entries[{nodeText, name, language}] = UserLayer::Entry{
-            configTypeName(property.type), formatConfigValue(property.type, value), 0, value};
-    }
-    writeUserLayerLocked(updated);
-    m_aUserLayer = std::move(updated);
-}
-
-void ConfigurationStore::writeUserLayerLocked(const UserLayer& layer) {
+    const std::string nodeText = nodePathText(node);
     const std::filesystem::path file = userLayerFile(m_pContext->setup);
+    std::lock_guard<std::mutex> guard(m_aMutex);
     try {
         if (file.empty())
             throw std::runtime_error("the host has no profile folder");
         std::filesystem::create_directories(file.parent_path());
-        if (m_bUserLayerDamaged && std::filesystem::exists(file)) {
-            const std::filesystem::path aside = keepFileAside(file);
-            m_pContext->journal.record("Configuration.keptAside", aside.string());
-            std::cerr << "configuration: " << file.string() << " could not be read; it is kept as "
-                      << aside.string() << '\n';
-            m_bUserLayerDamaged = false;
+        FileLock writers(file.parent_path() / USER_LAYER_LOCK);
+        UserLayer updated = latestUserLayerLocked();
+        const std::string locale = currentLocaleLocked();
+        for (const auto& [name, value] : changes) {
+            const ConfigProperty& property = declaredProperty(node, name);
+            const std::string language = property.localized ? locale : std::string();
+            updated.entries[{nodeText, name, language}] = UserLayer::Entry{
+                configTypeName(property.type), formatConfigValue(property.type, value), 0, value};
         }
-        writeFileAtomically(file, layer.serialize());
+        writeFileAtomically(file, updated.serialize());
+        m_aUserLayer = std::move(updated);
     } catch (const std::exception& error) {
         const OUString message =
             OUString::fromUtf8(std::string("cannot store the configuration: ") + error.what());
         throw WrappedTargetException(message, {}, Any(IOException(message)));
     }
+}
+
+UserLayer ConfigurationStore::latestUserLayerLocked() {
+    const std::filesystem::path file = userLayerFile(m_pContext->setup);
+    // What is wrong with the file was reported when this process started, or is reported now
+    // by the move below; reading it again must not repeat it on every commit.
+    const ProblemReport quiet = [](const std::string&) {};
+    bool damaged = false;
+    UserLayer onDisk = UserLayer::load(file, quiet, damaged);
+    if (!damaged) {
+        validateUserLayer(onDisk, quiet);
+        return onDisk;
+    }
+    const std::filesystem::path aside = keepFileAside(file);
+    m_pContext->journal.record("Configuration.keptAside", aside.string());
+    std::cerr << "configuration: " << file.string() << " could not be read; it is kept as "
+              << aside.string() << '\n';
+    return m_aUserLayer;
 }
 
 } // namespace workbench

@@ -39,28 +39,33 @@ public:
     /// the value of the key.
     void checkReplacement(const NodePath& node, const std::string& name,
                           const vost::Any& value) const;
-    /// Makes `changes` part of the user layer and writes it to disk before returning. Raises
-    /// WrappedTargetException, and changes nothing, when the layer cannot be written.
+    /// Makes `changes` part of the user layer and writes it to disk before returning. The
+    /// layer is read again first, under a lock that other processes of the host take too, so
+    /// that their changes to other keys are kept. Raises WrappedTargetException, and changes
+    /// nothing, when the layer cannot be written.
     void commit(const NodePath& node, const Changes& changes);
 
 private:
     void loadInstalledLayers();
     void loadUserLayer();
     /// Checks each user value against its declaration; reports and leaves out those that fail.
-    void validateUserLayer(UserLayer& layer) const;
+    void validateUserLayer(UserLayer& layer, const ProblemReport& report) const;
+    /// Sets the entry's value when it fits its key's declaration; otherwise says why not.
+    std::optional<std::string> checkUserValue(const UserLayer::Key& key,
+                                              UserLayer::Entry& entry) const;
+    /// The user layer as the file holds it now; a file that cannot be read in full is moved
+    /// aside, and what this process read of it at start-up is used.
+    UserLayer latestUserLayerLocked();
     const ConfigProperty& declaredProperty(const NodePath& node, const std::string& name) const;
     std::string currentLocaleLocked() const;
     vost::Any valueLocked(const NodePath& node, const std::string& name,
                           const ConfigProperty& property) const;
-    void writeUserLayerLocked(const UserLayer& layer);
 
     std::shared_ptr<HostContext> m_pContext;
     ProblemReport m_aReport;
     ConfigNode m_aInstalled;
     mutable std::mutex m_aMutex;
     UserLayer m_aUserLayer;
-    /// The user layer file exists but could not be read in full: keep it aside before writing.
-    bool m_bUserLayerDamaged = false;
 };
 
 } // namespace workbench

@@ -13,17 +13,17 @@ std::optional<LayerFile> openLayerFile(const std::filesystem::path& file, const 
     const xmlNode* root = xml->root();
     if (xmlName(root) != rootElement) {
         report(problemAt(file, xmlLine(root),
-                         "the root element is <" + xmlName(root) + ">, expected <" + rootElement +
-                             ">; the whole file is ignored"));
+                         joined({"the root element is <", xmlName(root), ">, expected <",
+                                 rootElement, ">; the whole file is ignored"})));
         return std::nullopt;
     }
     const std::optional<std::string> rootText = xmlAttribute(root, "root");
     std::optional<NodePath> rootPath = parseNodePath(rootText.value_or(""));
     if (!rootPath) {
         report(problemAt(file, xmlLine(root),
-                         "<" + std::string(rootElement) +
-                             "> needs a node path in its attribute 'root'; the whole file is "
-                             "ignored"));
+                         joined({"<", rootElement,
+                                 "> needs a node path in its attribute 'root'; the whole file "
+                                 "is ignored"})));
         return std::nullopt;
     }
     return LayerFile{std::move(*xml), std::move(*rootPath)};

@@ -11,6 +11,13 @@ ProblemReport journalingProblemReport(HostContext& context) {
     };
 }
 
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (std::string_view part : parts)
+        text += part;
+    return text;
+}
+
 std::string problemAt(const std::filesystem::path& file, long line, const std::string& what) {
     return file.string() + ":" + std::to_string(line) + ": " + what;
 }

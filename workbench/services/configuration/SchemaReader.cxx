@@ -15,8 +15,8 @@ private:
     bool isValidName(const xmlNode* element, const std::string& name, const NodePath& path) {
         if (!name.empty() && name.find('/') == std::string::npos)
             return true;
-        problem(element, "<" + xmlName(element) + "> in " + nodePathText(path) +
-                             " needs a 'name' without '/'");
+        problem(element, joined({"<", xmlName(element), "> in ", nodePathText(path),
+                                 " needs a 'name' without '/'"}));
         return false;
     }
 

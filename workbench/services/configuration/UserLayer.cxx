@@ -21,7 +21,7 @@ bool lcl_readEntry(const xmlNode* element, UserLayer& layer, const std::filesyst
     if (xmlName(element) != "value" || !node || !name || !type) {
         const std::string what = xmlName(element) == "value"
                                      ? "a <value> needs the attributes node, name and type"
-                                     : "unknown element <" + xmlName(element) + ">";
+                                     : joined({"unknown element <", xmlName(element), ">"});
         report(problemAt(file, xmlLine(element),
                          what + "; it is ignored, and the next change keeps the file aside"));
         return false;
@@ -51,8 +51,9 @@ UserLayer UserLayer::load(const std::filesystem::path& file, const ProblemReport
     }
     if (xmlName(xml->root()) != ROOT_ELEMENT) {
         report(problemAt(file, xmlLine(xml->root()),
-                         "the root element is <" + xmlName(xml->root()) +
-                             ">, expected <user-layer>; the next change keeps the file aside"));
+                         joined({"the root element is <", xmlName(xml->root()),
+                                 ">, expected <user-layer>; the next change keeps the file "
+                                 "aside"})));
         damaged = true;
         return layer;
     }

@@ -80,18 +80,26 @@ for preset in "${presets[@]}"; do
     passed_presets+=("$preset")
 done
 
-# Fuzz targets: a short run on the committed corpus. New inputs go to a scratch folder, so the
+# Fuzz targets: fuzz/<name>/ with a corpus/ folder builds fuzz_<name>, which runs briefly on
+# that corpus (and on <name>.dict, if there is one). New inputs go to a scratch folder, so the
 # corpus changes only by hand; a sanitizer report or a broken property stops the run, and the
 # input that did it is kept in build/fuzz/artifacts/.
 if [[ " ${presets[*]} " == *" fuzz "* ]]; then
-    echo "==> [fuzz] configure and build"
+    echo "==> [fuzz] configure"
     cmake --preset fuzz || fail fuzz configure
-    cmake --build --preset fuzz -j "$jobs" --target url_fuzzer || fail fuzz build
-    mkdir -p build/fuzz/artifacts "$log_dir/url-corpus"
-    echo "==> [fuzz] url_fuzzer"
-    build/fuzz/fuzz/url/url_fuzzer -max_total_time=20 -dict=fuzz/url/url.dict \
-        -artifact_prefix=build/fuzz/artifacts/ "$log_dir/url-corpus" fuzz/url/corpus ||
-        fail fuzz url_fuzzer
+    mkdir -p build/fuzz/artifacts
+    for corpus in fuzz/*/corpus; do
+        [[ -d "$corpus" ]] || continue
+        name="$(basename "$(dirname "$corpus")")"
+        echo "==> [fuzz] fuzz_$name"
+        cmake --build --preset fuzz -j "$jobs" --target "fuzz_$name" || fail fuzz "build fuzz_$name"
+        dict=()
+        [[ -f "fuzz/$name/$name.dict" ]] && dict=("-dict=fuzz/$name/$name.dict")
+        mkdir -p "$log_dir/fuzz-$name"
+        "build/fuzz/fuzz/$name/fuzz_$name" -max_total_time=20 "${dict[@]}" \
+            -artifact_prefix=build/fuzz/artifacts/ "$log_dir/fuzz-$name" "$corpus" ||
+            fail fuzz "fuzz_$name"
+    done
     passed_presets+=(fuzz)
 fi
 

@@ -27,6 +27,9 @@ OUString lcl_ReadLocale(const Reference<XMultiServiceFactory>& xSMGR) {
 
 OUString lcl_ReadBuildId(const Reference<XMultiServiceFactory>& xSMGR) {
     OUString aBuildId("0");
+    // Like the locale reader: without a service manager there is nothing to ask.
+    if (!xSMGR.is())
+        return aBuildId;
     const Reference<XStringSubstitution> xSubstitution(
         xSMGR->createInstance("com.qir.vost.util.PathSubstitution"), UNO_QUERY);
     if (!xSubstitution.is())

@@ -94,11 +94,41 @@ void registerEncoderPairs() {
     }
 }
 
+/// The stand-in host with its installed configuration and program folder, as the add-on sees
+/// it at run time.
+testing_support::TestHost& host() {
+    static testing_support::TestHost instance;
+    return instance;
+}
+
+void createSearchUrl(benchmark::State& state) {
+    const Reference<XMultiServiceFactory> xSMGR = host().factory();
+    const OUString term(std::u16string_view(u"Gr\u00F6\u00DFe & Ma\u00DF"));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(MenuExtender::CreateSearchURL(term, xSMGR));
+        host().context().journal.clear(); // the stand-in host's own record, not the add-on's cost
+    }
+}
+
+void readVersionrc(benchmark::State& state) {
+    const OUString path =
+        OUString::fromUtf8((host().context().setup.programDir / "versionrc").string());
+    for (auto _ : state) {
+        const rtlBootstrapHandle handle = rtl_bootstrap_args_open(path);
+        OUString buildId("0");
+        rtl_bootstrap_get_from_handle(handle, "ProductBuildid", buildId, nullptr);
+        rtl_bootstrap_args_close(handle);
+        benchmark::DoNotOptimize(buildId);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     registerEncoderPairs();
+    benchmark::RegisterBenchmark("CreateSearchURL", createSearchUrl)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("ReadVersionrc", readVersionrc)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,7 +1,9 @@
 // Feeds arbitrary UTF-16 (lone surrogates included) to the URI encoder and checks what a
 // browser relies on: only copied characters and "%XX" escapes come out, nothing is escaped
 // that could have been copied, and the escapes decode to the term's UTF-8, with U+FFFD for a
-// surrogate that has no partner.
+// surrogate that has no partner. The same input, split at its first U+0000 into a template
+// and a term, goes through ReplacePlaceHolders on a stand-in host.
+#include <TestHost.hxx>
 #include <menu/MenuExtender.hxx>
 
 #include <vost/UriEncode.hxx>
@@ -17,7 +19,7 @@ using namespace vost;
 namespace {
 
 [[noreturn]] void broken(const char* property) {
-    std::fprintf(stderr, "url_fuzzer: property broken: %s\n", property);
+    std::fprintf(stderr, "fuzz_url: property broken: %s\n", property);
     std::abort();
 }
 
@@ -64,16 +66,36 @@ OUString termOf(const std::uint8_t* data, std::size_t size) {
     return OUString(std::u16string_view(units));
 }
 
-void checkEncoder(const OUString& term) {
+OUString checkedEncoding(const OUString& term) {
     const OUString encoded = rtl_uriEncode(term, MenuExtender::ENCODETABLE,
                                            rtl_UriEncodeIgnoreEscapes, RTL_TEXTENCODING_UTF8);
     if (decodeChecked(encoded.view()) != term.toUtf8())
         broken("the escapes do not decode to the term's UTF-8");
+    return encoded;
+}
+
+testing_support::TestHost& host() {
+    static testing_support::TestHost instance;
+    return instance;
+}
+
+void checkFilling(const OUString& input) {
+    const std::int32_t split = input.indexOf(u'\0');
+    const OUString aTemplate = split < 0 ? input : input.copy(0, split);
+    const OUString term = split < 0 ? input : input.copy(split + 1);
+    const OUString url = MenuExtender::ReplacePlaceHolders(aTemplate, term, host().factory());
+    host().context().journal.clear(); // the journal would grow run after run
+    if (aTemplate.indexOf(OUString("$(")) < 0 && !(url == aTemplate))
+        broken("a template without placeholders came back changed");
+    if (aTemplate.indexOf(OUString("$(2)")) >= 0 && url.indexOf(checkedEncoding(term)) < 0)
+        broken("the encoded term is missing from the URL");
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    checkEncoder(termOf(data, size));
+    const OUString input = termOf(data, size);
+    checkedEncoding(input);
+    checkFilling(input);
     return 0;
 }

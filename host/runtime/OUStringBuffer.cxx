@@ -1,7 +1,5 @@
 #include <vost/OUStringBuffer.hxx>
 
-#include <algorithm>
-
 namespace vost {
 
 OUStringBuffer::OUStringBuffer(std::int32_t initialCapacity) {
@@ -30,12 +28,6 @@ OUStringBuffer& OUStringBuffer::insert(std::int32_t index, const OUString& text)
     const auto at = std::min(static_cast<std::size_t>(std::max(index, 0)), m_aBuffer.size());
     m_aBuffer.insert(at, text.view());
     return *this;
-}
-
-char16_t* OUStringBuffer::appendUninitialized(std::int32_t length) {
-    const std::size_t start = m_aBuffer.size();
-    m_aBuffer.resize(start + static_cast<std::size_t>(std::max(length, 0)));
-    return m_aBuffer.data() + start;
 }
 
 OUString OUStringBuffer::toString() const { return OUString(std::u16string_view(m_aBuffer)); }

@@ -1,19 +1,25 @@
-// The encoder sizes its output exactly in a first pass and then converts and escapes in one
-// second pass, so a search term costs one allocation and no intermediate UTF-8 copy.
+// The encoder converts and escapes in one pass, into a scratch buffer sized once for the worst
+// case, then makes the result from it: a search term costs one allocation and no
+// intermediate UTF-8 copy.
 #include <vost/Exceptions.hxx>
-#include <vost/OUStringBuffer.hxx>
 #include <vost/UriEncode.hxx>
 
 #include <array>
 #include <cstddef>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 namespace vost {
 
 namespace {
 
 constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
+/// The most a code unit can become: "%XX" for each of three UTF-8 bytes. (A surrogate pair is
+/// two units that become four bytes, twelve units.)
+constexpr std::size_t MAX_UNITS_PER_UNIT = 9;
+/// Texts up to this length are encoded without a heap buffer besides the result's.
+constexpr std::size_t SHORT_TEXT_UNITS = 256;
 
 bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
@@ -36,7 +42,7 @@ constexpr std::array<Escape, 256> ESCAPES = [] {
 class CopiedCharacters {
 public:
     explicit CopiedCharacters(const bool (&aCharClass)[128]) : m_rCharClass(aCharClass) {}
-    bool operator()(char16_t c) const { return c < 0x80 && m_rCharClass[c] && c != u'%'; }
+    bool operator()(char16_t ascii) const { return m_rCharClass[ascii] && ascii != u'%'; }
 
 private:
     const bool (&m_rCharClass)[128];
@@ -45,27 +51,6 @@ private:
 /// Whether a surrogate pair starts at `s`; then it is one code point of four UTF-8 bytes.
 bool startsPair(const char16_t* s, const char16_t* end) {
     return isHighSurrogate(s[0]) && s + 1 != end && isLowSurrogate(s[1]);
-}
-
-/// The encoded length of the text: what the writing pass below produces.
-std::size_t encodedLength(std::u16string_view text, const CopiedCharacters& isCopied) {
-    std::size_t length = 0;
-    const char16_t* const end = text.data() + text.size();
-    for (const char16_t* s = text.data(); s != end; ++s) {
-        const char16_t c = *s;
-        if (c < 0x80)
-            length += isCopied(c) ? 1 : 3;
-        else if (c < 0x800)
-            length += 6;
-        else if (!isSurrogate(c))
-            length += 9;
-        else if (startsPair(s, end)) {
-            length += 12;
-            ++s;
-        } else
-            length += 9; // U+FFFD
-    }
-    return length;
 }
 
 char16_t* putByte(char16_t* p, unsigned byte) {
@@ -86,17 +71,15 @@ char16_t* putFourBytes(char16_t* p, char32_t cp) {
     return putByte(p, 0x80 | (cp & 0x3F));
 }
 
-/// Converts and escapes `text` into `p`, which has room for exactly encodedLength(text).
-void writeEncoded(std::u16string_view text, const CopiedCharacters& isCopied, char16_t* p) {
+/// Converts and escapes `text` into `p`, which has room for MAX_UNITS_PER_UNIT for each code
+/// unit of the text; returns the end of what it wrote.
+char16_t* writeEncoded(std::u16string_view text, const CopiedCharacters& isCopied, char16_t* p) {
     const char16_t* const end = text.data() + text.size();
     for (const char16_t* s = text.data(); s != end; ++s) {
         const char16_t c = *s;
-        if (c < 0x80) {
-            if (isCopied(c))
-                *p++ = c;
-            else
-                p = putByte(p, c);
-        } else if (c < 0x800) {
+        if (c < 0x80)
+            p = isCopied(c) ? (*p = c, p + 1) : putByte(p, c);
+        else if (c < 0x800) {
             p = putByte(p, 0xC0 | (c >> 6));
             p = putByte(p, 0x80 | (c & 0x3F));
         } else if (!isSurrogate(c))
@@ -108,6 +91,7 @@ void writeEncoded(std::u16string_view text, const CopiedCharacters& isCopied, ch
         } else
             p = putThreeBytes(p, REPLACEMENT_CHARACTER);
     }
+    return p;
 }
 
 } // namespace
@@ -118,16 +102,23 @@ OUString rtl_uriEncode(const OUString& rText, const bool (&aCharClass)[128],
         throw IllegalArgumentException("rtl_uriEncode: unknown escape mechanism", {}, 2);
     if (eCharset != RTL_TEXTENCODING_UTF8)
         throw IllegalArgumentException("rtl_uriEncode: only UTF-8 (76) is supported", {}, 3);
-    const CopiedCharacters isCopied(aCharClass);
-    const std::size_t length = encodedLength(rText.view(), isCopied);
+    const std::u16string_view text = rText.view();
+    // Search terms are short: their escapes are written on the stack. A long text gets a
+    // scratch buffer of its own, sized once for the worst case.
+    char16_t aShortScratch[SHORT_TEXT_UNITS * MAX_UNITS_PER_UNIT];
+    std::unique_ptr<char16_t[]> pLongScratch;
+    char16_t* pScratch = aShortScratch;
+    if (text.size() > SHORT_TEXT_UNITS) {
+        pLongScratch = std::make_unique_for_overwrite<char16_t[]>(text.size() * MAX_UNITS_PER_UNIT);
+        pScratch = pLongScratch.get();
+    }
+    const std::size_t length =
+        writeEncoded(text, CopiedCharacters(aCharClass), pScratch) - pScratch;
+    if (length == text.size())
+        return rText; // nothing was escaped: share the text itself
     if (length > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
         throw RuntimeException("rtl_uriEncode: the encoded text is too long for a string");
-    if (length == static_cast<std::size_t>(rText.getLength()))
-        return rText; // nothing to escape: share the text itself
-    OUStringBuffer buffer(0);
-    writeEncoded(rText.view(), isCopied,
-                 buffer.appendUninitialized(static_cast<std::int32_t>(length)));
-    return buffer.makeStringAndClear();
+    return OUString(std::u16string_view(pScratch, length));
 }
 
 } // namespace vost

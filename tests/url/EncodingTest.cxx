@@ -100,3 +100,23 @@ TEST(UriEncode, RefusesACharacterSetOtherThanUtf8) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(UriEncode, EncodesLongTextsLikeShortOnes) {
+    // Longer than a search term usually is, so the text is escaped outside the stack.
+    std::u16string text;
+    std::string expected;
+    for (int i = 0; i < 1000; ++i) {
+        text += u"a \u00FC\U0001F600";
+        expected += "a%20%C3%BC%F0%9F%98%80";
+    }
+    EXPECT_EQ(encode(OUString(std::u16string_view(text))).toUtf8(), expected);
+}
+
+TEST(UriEncode, GivesBackTheTextItselfWhenNothingNeedsEscaping) {
+    const OUString text("Nothing-to_escape.here");
+    EXPECT_EQ(encode(text).getStr(), text.getStr()) << "the text should be shared, not copied";
+}
+
+} // namespace

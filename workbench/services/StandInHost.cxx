@@ -12,10 +12,10 @@ StandInHost createStandInHost(HostSetup setup) {
     host.context = std::make_shared<HostContext>(std::move(setup));
     host.serviceManager = new ServiceManager(host.context);
     // Each area of host services registers itself here.
+    registerConfigurationServices(*host.serviceManager.get());
     registerUtilServices(*host.serviceManager.get());
     registerSystemServices(*host.serviceManager.get());
     registerFrameServices(*host.serviceManager.get());
-    registerConfigurationServices(*host.serviceManager.get());
     return host;
 }
 

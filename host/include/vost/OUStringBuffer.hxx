@@ -16,9 +16,6 @@ public:
     OUStringBuffer& append(char16_t ch);
     OUStringBuffer& appendAscii(std::string_view ascii);
     OUStringBuffer& insert(std::int32_t index, const OUString& text);
-    /// Grows the text by `length` code units and returns where they start, for a writer that
-    /// knows the size of its output in advance. The pointer is valid until the next change.
-    char16_t* appendUninitialized(std::int32_t length);
 
     std::int32_t getLength() const { return static_cast<std::int32_t>(m_aBuffer.size()); }
     std::int32_t getCapacity() const { return static_cast<std::int32_t>(m_aBuffer.capacity()); }

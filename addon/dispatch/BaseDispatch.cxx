@@ -8,7 +8,6 @@
 #include <vost/Exceptions.hxx>
 #include <vost/awt/XWindow.hxx>
 #include <vost/beans/XPropertySet.hxx>
-#include <vost/frame/XController.hxx>
 #include <vost/frame/XDispatchHelper.hxx>
 #include <vost/frame/XDispatchProvider.hxx>
 #include <vost/system/SystemShellExecuteFlags.hxx>
@@ -73,7 +72,7 @@ void BaseDispatch::CreateSearchLink() {
         const OUString sSearchLink = MenuExtender::CreateSearchURL(sSearchWord, mxMSF);
         if (xSelectedWord.is() && SetLinkOnRange(xSelectedWord, sSearchLink))
             return;
-        InsertLinkByCommand(sSearchWord, sSearchLink, xSelectedWord);
+        InsertLinkByCommand(sSearchWord, sSearchLink);
     } catch (const Exception&) {
     }
 }
@@ -95,15 +94,10 @@ bool BaseDispatch::SetLinkOnRange(const Reference<XTextRange>& xRange,
     }
 }
 
-void BaseDispatch::InsertLinkByCommand(const OUString& sSearchWord, const OUString& sSearchLink,
-                                       const Reference<XTextRange>& xSelectedWord) {
+void BaseDispatch::InsertLinkByCommand(const OUString& sSearchWord, const OUString& sSearchLink) {
     const Reference<XDispatchHelper> xDispatchHelper(
         mxMSF->createInstance("com.qir.vost.frame.DispatchHelper"), UNO_QUERY);
     if (!xDispatchHelper.is())
-        return;
-    // The command puts its text in place of the view's selection. A word found around a bare
-    // cursor is not selected yet, and the command would insert it a second time.
-    if (xSelectedWord.is() && !SelectRange(xSelectedWord))
         return;
     Sequence<PropertyValue> lArgs(2);
     lArgs[0].Name = "Hyperlink.Text";
@@ -112,11 +106,6 @@ void BaseDispatch::InsertLinkByCommand(const OUString& sSearchWord, const OUStri
     lArgs[1].Value = Any(sSearchLink);
     const Reference<XDispatchProvider> xProvider(mxFrame, UNO_QUERY);
     xDispatchHelper->executeDispatch(xProvider, ".kiv:SetHyperlink", OUString(), 0, lArgs);
-}
-
-bool BaseDispatch::SelectRange(const Reference<XTextRange>& xRange) {
-    const Reference<XSelectionSupplier> xSelectionSupplier(mxFrame->getController(), UNO_QUERY);
-    return xSelectionSupplier.is() && xSelectionSupplier->select(Any(xRange));
 }
 
 void BaseDispatch::SearchDefinition() {

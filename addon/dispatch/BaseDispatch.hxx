@@ -40,9 +40,7 @@ private:
     void CreateSearchLink();
     bool SetLinkOnRange(const vost::Reference<vost::XTextRange>& xRange,
                         const vost::OUString& sSearchLink);
-    void InsertLinkByCommand(const vost::OUString& sSearchWord, const vost::OUString& sSearchLink,
-                             const vost::Reference<vost::XTextRange>& xSelectedWord);
-    bool SelectRange(const vost::Reference<vost::XTextRange>& xRange);
+    void InsertLinkByCommand(const vost::OUString& sSearchWord, const vost::OUString& sSearchLink);
     void SearchDefinition();
     void SearchOnWeb();
     void SearchOnDesktop();

@@ -173,8 +173,8 @@ TEST_F(CommandTest, WithoutAPropertySetTheHostsHyperlinkCommandLinksTheSelection
     EXPECT_EQ(textOf(aWindow), "hello world again");
 }
 
-// The host command links the view's selection. For a word found around a bare cursor the word
-// is selected first; otherwise the command would insert the word a second time at the cursor.
+// The host command works on the word around a bare cursor, the same word the search is for:
+// the word is linked, not written a second time.
 TEST_F(CommandTest, TheHyperlinkCommandLinksTheWordAroundACursorWithoutRepeatingIt) {
     TextOptions aNoProperties;
     aNoProperties.cursorsOfferProperties = false;

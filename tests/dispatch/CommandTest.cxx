@@ -173,6 +173,21 @@ TEST_F(CommandTest, WithoutAPropertySetTheHostsHyperlinkCommandLinksTheSelection
     EXPECT_EQ(textOf(aWindow), "hello world again");
 }
 
+// Several areas give their text only as a whole, without a range to link: the host command
+// gets the text and the URL, in that order.
+TEST_F(CommandTest, SeveralAreasAreLinkedThroughTheHyperlinkCommand) {
+    const TextWindow aWindow = openTextWindow({"hello world again"});
+    aWindow.view->selectRanges({{0, 5}, {12, 17}});
+
+    run(aWindow, "CreateSearchLink");
+
+    EXPECT_EQ(hostCommands(),
+              std::vector<std::string>{
+                  ".kiv:SetHyperlink [Hyperlink.Text=\"hello\nagain\", Hyperlink.URL=\"" +
+                  webSearchFor("hello%0Aagain") + "\"]"});
+    EXPECT_EQ(context().journal.count("TextCursor.setPropertyValue"), 0u);
+}
+
 // The host command works on the word around a bare cursor, the same word the search is for:
 // the word is linked, not written a second time.
 TEST_F(CommandTest, TheHyperlinkCommandLinksTheWordAroundACursorWithoutRepeatingIt) {

@@ -201,6 +201,21 @@ TEST_F(RegistryTest, ADisposedWindowTakesItsItemAndWhatOnlyItHeld) {
     EXPECT_EQ(getLiveObjectCount(), nLiveBefore);
 }
 
+// A disposed window tells a new event listener at once; its fresh item goes again at once
+// and keeps nothing alive.
+TEST_F(RegistryTest, ADispatchObjectForAnAlreadyDisposedWindowIsNotKept) {
+    const Reference<XFrame> xFrame = textFrame("hello");
+    closeWindow(xFrame);
+    WeakReference<XDispatch> xWeakDispatch;
+    {
+        const Reference<XDispatch> xDispatch = newDispatch(xFrame);
+        xWeakDispatch = xDispatch;
+        aListenerHelper.AddDispatch(xDispatch, xFrame, "SearchText");
+    }
+    EXPECT_TRUE(aListeners.empty());
+    EXPECT_FALSE(xWeakDispatch.get().is());
+}
+
 TEST_F(RegistryTest, DisposingOneWindowKeepsTheOthersInOrder) {
     const Reference<XFrame> xFirst = textFrame("one");
     const Reference<XFrame> xSecond = textFrame("two");

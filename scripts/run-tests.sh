@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Configures, builds and tests each preset given (default: dev asan tsan) and stops at the
+# Configures, builds and tests each preset given (default: dev asan tsan fuzz) and stops at the
 # first failure. The ThreadSanitizer build only runs the suites labelled `threads`: the others
 # start no threads, and TSan would only slow them down.
 set -euo pipefail
@@ -11,7 +11,7 @@ bash scripts/setup-deps.sh
 if [[ $# -gt 0 ]]; then
     presets=("$@")
 else
-    presets=(dev asan tsan)
+    presets=(dev asan tsan fuzz)
 fi
 
 jobs="$(nproc)"
@@ -44,6 +44,7 @@ log_dir="$(mktemp -d)"
 trap 'rm -rf "$log_dir"' EXIT
 
 for preset in "${presets[@]}"; do
+    [[ "$preset" == "fuzz" ]] && continue # after the loop
     echo "==> [$preset] configure"
     cmake --preset "$preset" || fail "$preset" configure
     echo "==> [$preset] build"
@@ -78,6 +79,29 @@ for preset in "${presets[@]}"; do
     fi
     passed_presets+=("$preset")
 done
+
+# Fuzz targets: fuzz/<name>/ with a corpus/ folder builds fuzz_<name>, which runs briefly on
+# that corpus (and on <name>.dict, if there is one). New inputs go to a scratch folder, so the
+# corpus changes only by hand; a sanitizer report or a broken property stops the run, and the
+# input that did it is kept in build/fuzz/artifacts/.
+if [[ " ${presets[*]} " == *" fuzz "* ]]; then
+    echo "==> [fuzz] configure"
+    cmake --preset fuzz || fail fuzz configure
+    mkdir -p build/fuzz/artifacts
+    for corpus in fuzz/*/corpus; do
+        [[ -d "$corpus" ]] || continue
+        name="$(basename "$(dirname "$corpus")")"
+        echo "==> [fuzz] fuzz_$name"
+        cmake --build --preset fuzz -j "$jobs" --target "fuzz_$name" || fail fuzz "build fuzz_$name"
+        dict=()
+        [[ -f "fuzz/$name/$name.dict" ]] && dict=("-dict=fuzz/$name/$name.dict")
+        mkdir -p "$log_dir/fuzz-$name"
+        "build/fuzz/fuzz/$name/fuzz_$name" -max_total_time=20 "${dict[@]}" \
+            -artifact_prefix=build/fuzz/artifacts/ "$log_dir/fuzz-$name" "$corpus" ||
+            fail fuzz "fuzz_$name"
+    done
+    passed_presets+=(fuzz)
+fi
 
 echo "run-tests: all presets passed: ${passed_presets[*]}"
 summary

@@ -1,6 +1,9 @@
 #include <vost/OUString.hxx>
 
+#include <algorithm>
 #include <cassert>
+#include <limits>
+#include <stdexcept>
 
 namespace vost {
 
@@ -45,28 +48,37 @@ std::size_t clampIndex(std::int32_t index, std::size_t length) {
 }
 } // namespace
 
+char16_t* OUString::allocate(std::size_t length) {
+    if (length > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        throw std::length_error("OUString: longer than a string can be");
+    if (length == 0)
+        return nullptr;
+    std::shared_ptr<char16_t[]> pText = std::make_shared_for_overwrite<char16_t[]>(length + 1);
+    pText[length] = u'\0';
+    char16_t* const pWritable = pText.get();
+    m_pData = std::move(pText);
+    m_nLength = static_cast<std::int32_t>(length);
+    return pWritable;
+}
+
 OUString::OUString(std::u16string_view text) {
     if (!text.empty())
-        m_pData = std::make_shared<const std::u16string>(text);
+        std::copy(text.begin(), text.end(), allocate(text.size()));
 }
 
 OUString::OUString(const char16_t* text, std::int32_t length)
     : OUString(std::u16string_view(text, static_cast<std::size_t>(length))) {}
 
-OUString::OUString(std::u16string&& text) {
-    if (!text.empty())
-        m_pData = std::make_shared<const std::u16string>(std::move(text));
-}
+OUString::OUString(std::u16string&& text) : OUString(std::u16string_view(text)) {}
 
 OUString::OUString(const char* ascii, std::size_t length, int) {
     if (length == 0)
         return;
-    std::u16string wide(length, u'\0');
+    char16_t* const wide = allocate(length);
     for (std::size_t i = 0; i < length; ++i) {
         assert(static_cast<unsigned char>(ascii[i]) < 0x80 && "OUString literal must be ASCII");
         wide[i] = static_cast<unsigned char>(ascii[i]);
     }
-    m_pData = std::make_shared<const std::u16string>(std::move(wide));
 }
 
 OUString OUString::createFromAscii(const char* ascii) {

@@ -13,6 +13,7 @@ workbench::HostSetup installedSetup(const std::filesystem::path& profileDir) {
     setup.profileDir = profileDir;
     setup.installedConfigDirs = {source / "workbench" / "data" / "config",
                                  source / "addon" / "data" / "config"};
+    setup.urlHandler = VOST_URL_HANDLER_RECORDER;
     return setup;
 }
 

@@ -6,7 +6,8 @@
 
 namespace testing_support {
 
-/// The installed files of the stand-in host and the add-on, straight from the source tree.
+/// The installed files of the stand-in host and the add-on, straight from the source tree. URLs
+/// go to a recorder (tests/support/UrlHandlerRecorder.cxx), never to a browser.
 workbench::HostSetup installedSetup(const std::filesystem::path& profileDir);
 
 /// A fresh temporary folder, removed again with everything in it.

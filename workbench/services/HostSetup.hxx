@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace workbench {
@@ -13,6 +14,9 @@ struct HostSetup {
     std::filesystem::path profileDir;
     /// Installed configuration layers, lowest first: the host's own data, then add-ons' data.
     std::vector<std::filesystem::path> installedConfigDirs;
+    /// The desktop's URL handler that the shell-execute service starts with one URL: a program
+    /// name looked up on PATH, or a path. Tests set a recorder here, never a browser.
+    std::string urlHandler = "xdg-open";
 };
 
 } // namespace workbench

@@ -2,6 +2,8 @@
 
 #include "configuration/ConfigurationServices.hxx"
 #include "frame/FrameServices.hxx"
+#include "system/SystemServices.hxx"
+#include "util/UtilServices.hxx"
 
 namespace workbench {
 
@@ -11,6 +13,8 @@ StandInHost createStandInHost(HostSetup setup) {
     host.serviceManager = new ServiceManager(host.context);
     // Each area of host services registers itself here.
     registerConfigurationServices(*host.serviceManager.get());
+    registerUtilServices(*host.serviceManager.get());
+    registerSystemServices(*host.serviceManager.get());
     registerFrameServices(*host.serviceManager.get());
     return host;
 }

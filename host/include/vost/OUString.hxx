@@ -7,13 +7,27 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vost {
 
-/// Immutable, reference-counted UTF-16 string. Copies share one buffer.
+/// Immutable, reference-counted UTF-16 string. Copies share one buffer, which holds the
+/// reference count and the text in one allocation.
 class VOST_RT_API OUString {
 public:
     OUString() = default;
+    OUString(const OUString&) = default;
+    OUString& operator=(const OUString&) = default;
+    OUString(OUString&& other) noexcept
+        : m_pData(std::move(other.m_pData)), m_nLength(std::exchange(other.m_nLength, 0)) {}
+    OUString& operator=(OUString&& other) noexcept {
+        OUString(std::move(other)).swap(*this);
+        return *this;
+    }
+    void swap(OUString& other) noexcept {
+        m_pData.swap(other.m_pData);
+        std::swap(m_nLength, other.m_nLength);
+    }
     /// An ASCII literal; non-ASCII bytes are a programming error.
     template <std::size_t N> OUString(const char (&literal)[N]) : OUString(literal, N - 1, 0) {}
     explicit OUString(std::u16string_view text);
@@ -22,13 +36,11 @@ public:
     static OUString createFromAscii(const char* ascii);
     static OUString fromUtf8(std::string_view utf8);
 
-    std::int32_t getLength() const {
-        return m_pData ? static_cast<std::int32_t>(m_pData->size()) : 0;
-    }
-    bool isEmpty() const { return getLength() == 0; }
-    const char16_t* getStr() const { return m_pData ? m_pData->c_str() : u""; }
+    std::int32_t getLength() const { return m_nLength; }
+    bool isEmpty() const { return m_nLength == 0; }
+    const char16_t* getStr() const { return m_pData ? m_pData.get() : u""; }
     std::u16string_view view() const {
-        return m_pData ? std::u16string_view(*m_pData) : std::u16string_view();
+        return std::u16string_view(getStr(), static_cast<std::size_t>(m_nLength));
     }
     char16_t operator[](std::int32_t index) const {
         return view()[static_cast<std::size_t>(index)];
@@ -61,8 +73,12 @@ public:
 private:
     explicit OUString(std::u16string&& text);
     OUString(const char* ascii, std::size_t length, int);
+    /// Gives this empty string room for `length` code units (and the terminating zero), for
+    /// the caller to fill before the string is shared.
+    char16_t* allocate(std::size_t length);
 
-    std::shared_ptr<const std::u16string> m_pData;
+    std::shared_ptr<const char16_t[]> m_pData; // null for the empty string
+    std::int32_t m_nLength = 0;
 
     friend class OUStringBuffer;
 };

@@ -1,0 +1,169 @@
+#include "BaseDispatch.hxx"
+
+#include "ListenerHelper.hxx"
+#include "SearchCommands.hxx"
+
+#include <menu/MenuExtender.hxx>
+
+#include <vost/Exceptions.hxx>
+#include <vost/awt/XWindow.hxx>
+#include <vost/beans/XPropertySet.hxx>
+#include <vost/frame/XDispatchHelper.hxx>
+#include <vost/frame/XDispatchProvider.hxx>
+#include <vost/system/SystemShellExecuteFlags.hxx>
+#include <vost/system/XSystemShellExecute.hxx>
+#include <vost/text/XText.hxx>
+#include <vost/view/XSelectionSupplier.hxx>
+
+using namespace vost;
+
+BaseDispatch::BaseDispatch(const Reference<XMultiServiceFactory>& rxMSF,
+                           const Reference<XFrame>& xFrame)
+    : mxFrame(xFrame), mxMSF(rxMSF) {}
+
+BaseDispatch::~BaseDispatch() = default;
+
+void BaseDispatch::dispatch(const URL& aURL, const Sequence<PropertyValue>& lArgs) {
+    // The host may release this object while a command calls back into it.
+    const Reference<XDispatch> xSelfHold(this);
+    if (!aURL.Protocol.equalsAscii(SEARCH_PROTOCOL))
+        return;
+    const OUString& aCommand = aURL.Path;
+    if (aCommand.equalsAscii("CreateSearchLink"))
+        CreateSearchLink();
+    else if (aCommand.equalsAscii("SearchDefinition"))
+        SearchDefinition();
+    else if (aCommand.equalsAscii("SearchOnWeb"))
+        SearchOnWeb();
+    else if (aCommand.equalsAscii("SearchOnDesktop"))
+        SearchOnDesktop();
+    else if (aCommand.equalsAscii(SEARCH_VIA_COMPONENT1))
+        SearchViaComponent1(lArgs);
+    else if (aCommand.equalsAscii("SearchViaComponent2"))
+        SearchViaComponent2(lArgs);
+}
+
+void BaseDispatch::addStatusListener(const Reference<XStatusListener>& xControl, const URL& aURL) {
+    if (!aURL.Protocol.equalsAscii(SEARCH_PROTOCOL))
+        return;
+    if (aURL.Path.equalsAscii(SEARCH_VIA_COMPONENT1))
+        xControl->statusChanged(MakeCommandState(static_cast<XDispatch*>(this), aURL, true));
+    aListenerHelper.AddListener(mxFrame, xControl, aURL.Path);
+}
+
+void BaseDispatch::removeStatusListener(const Reference<XStatusListener>& xControl,
+                                        const URL& aURL) {
+    aListenerHelper.RemoveListener(mxFrame, xControl, aURL.Path);
+}
+
+void BaseDispatch::controlEvent(const ControlEvent&) {}
+
+OUString BaseDispatch::SelectedText(Reference<XTextRange>& xSelRange) const {
+    return MenuExtender::GetSelectedText(mxFrame, Reference<XSelectionSupplier>(), xSelRange);
+}
+
+void BaseDispatch::CreateSearchLink() {
+    // A failure anywhere only means the word does not become a link.
+    try {
+        Reference<XTextRange> xSelectedWord;
+        const OUString sSearchWord = SelectedText(xSelectedWord);
+        if (sSearchWord.isEmpty())
+            return;
+        const OUString sSearchLink = MenuExtender::CreateSearchURL(sSearchWord, mxMSF);
+        if (xSelectedWord.is() && SetLinkOnRange(xSelectedWord, sSearchLink))
+            return;
+        InsertLinkByCommand(sSearchWord, sSearchLink);
+    } catch (const Exception&) {
+    }
+}
+
+bool BaseDispatch::SetLinkOnRange(const Reference<XTextRange>& xRange,
+                                  const OUString& sSearchLink) {
+    const Reference<XText> xText = xRange->getText();
+    // A range outside any text can only be linked the way the user would: by the command.
+    if (!xText.is())
+        return false;
+    const Reference<XPropertySet> xCursorProps(xText->createTextCursorByRange(xRange), UNO_QUERY);
+    if (!xCursorProps.is())
+        return false;
+    try {
+        xCursorProps->setPropertyValue("HyperLinkURL", Any(sSearchLink));
+        return true;
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+void BaseDispatch::InsertLinkByCommand(const OUString& sSearchWord, const OUString& sSearchLink) {
+    const Reference<XDispatchHelper> xDispatchHelper(
+        mxMSF->createInstance("com.qir.vost.frame.DispatchHelper"), UNO_QUERY);
+    if (!xDispatchHelper.is())
+        return;
+    Sequence<PropertyValue> lArgs(2);
+    lArgs[0].Name = "Hyperlink.Text";
+    lArgs[0].Value = Any(sSearchWord);
+    lArgs[1].Name = "Hyperlink.URL";
+    lArgs[1].Value = Any(sSearchLink);
+    const Reference<XDispatchProvider> xProvider(mxFrame, UNO_QUERY);
+    xDispatchHelper->executeDispatch(xProvider, ".kiv:SetHyperlink", OUString(), 0, lArgs);
+}
+
+void BaseDispatch::SearchDefinition() {
+    Reference<XTextRange> xSelRange;
+    const OUString sSearchWord = SelectedText(xSelRange);
+    if (sSearchWord.isEmpty())
+        return;
+    const OUString sURL = MenuExtender::CreateSearchDefinitionURL(sSearchWord, mxMSF);
+    const Reference<XSystemShellExecute> xShellExecute(
+        mxMSF->createInstance("com.qir.vost.system.SystemShellExecute"), UNO_QUERY);
+    if (!xShellExecute.is())
+        return;
+    // The shell service tells the user itself when the page cannot be opened.
+    try {
+        xShellExecute->execute(sURL, OUString(), SystemShellExecuteFlags::DEFAULTS);
+    } catch (const Exception&) {
+    }
+}
+
+void BaseDispatch::SearchOnWeb() {
+    Reference<XTextRange> xSelRange;
+    const OUString sSearchWord = SelectedText(xSelRange);
+    if (!sSearchWord.isEmpty())
+        MenuExtender::SearchWeb(sSearchWord, mxMSF);
+}
+
+void BaseDispatch::SearchOnDesktop() {
+    Reference<XTextRange> xSelRange;
+    const OUString sSearchWord = SelectedText(xSelRange);
+    if (!sSearchWord.isEmpty())
+        MenuExtender::SearchOnDesktop(sSearchWord, mxFrame->getContainerWindow(), mxMSF);
+}
+
+void BaseDispatch::SearchViaComponent1(const Sequence<PropertyValue>& lArgs) {
+    OUString sSearchWord;
+    Reference<XWindow> xParent;
+    for (const PropertyValue& rArg : lArgs) {
+        if (rArg.Name.equalsAscii("SearchString")) {
+            OUString sValue;
+            if (rArg.Value >>= sValue)
+                sSearchWord = sValue;
+        } else if (rArg.Name.equalsAscii("ParentWindow")) {
+            xParent = Reference<XWindow>(rArg.Value, UNO_QUERY);
+        }
+    }
+    if (!sSearchWord.isEmpty() && xParent.is())
+        MenuExtender::SearchOnDesktop(sSearchWord, xParent, mxMSF);
+}
+
+void BaseDispatch::SearchViaComponent2(const Sequence<PropertyValue>& lArgs) {
+    for (const PropertyValue& rArg : lArgs) {
+        if (!rArg.Name.equalsAscii("SearchString"))
+            continue;
+        OUString sSearchWord;
+        rArg.Value >>= sSearchWord;
+        if (!sSearchWord.isEmpty()) {
+            MenuExtender::SearchWeb(sSearchWord, mxMSF);
+            return;
+        }
+    }
+}

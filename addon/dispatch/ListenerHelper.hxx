@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ListenerItem.hxx"
+
+#include <vost/frame/FeatureStateEvent.hxx>
+
+/// The registry of dispatch objects and status listeners per window and command path. It holds
+/// no data of its own: every operation works on `aListeners`. All calls come from the host's
+/// user-interface thread, so nothing here locks.
+class ListenerHelper {
+public:
+    /// Appends `xControl` to the listeners of `aCommand` in the window's item. A window the
+    /// registry does not know is left alone: the call changes nothing.
+    void AddListener(const vost::Reference<vost::XFrame>& xFrame,
+                     const vost::Reference<vost::XStatusListener>& xControl,
+                     const vost::OUString& aCommand);
+    /// Removes the first registration of `xControl` for `aCommand`; later duplicates stay.
+    void RemoveListener(const vost::Reference<vost::XFrame>& xFrame,
+                        const vost::Reference<vost::XStatusListener>& xControl,
+                        const vost::OUString& aCommand);
+    /// Sets `rEvent.Source` to the command's dispatch object, then tells every listener of the
+    /// command, in registration order. The listeners told are those registered when the call
+    /// began: one added while it runs is told from the next call on, and one removed while it
+    /// runs is still told this once if its turn has not come yet.
+    void Notify(const vost::Reference<vost::XFrame>& xFrame, const vost::OUString& aCommand,
+                vost::FeatureStateEvent& rEvent);
+    /// The dispatch object registered for `aCommand` in the window, or an empty reference.
+    vost::Reference<vost::XDispatch> GetDispatch(const vost::Reference<vost::XFrame>& xFrame,
+                                                 const vost::OUString& aCommand);
+    /// Registers `xDispatch` for `aCommand`; the first call for a window creates its item and
+    /// watches the window, so the item goes when the window is disposed.
+    void AddDispatch(const vost::Reference<vost::XDispatch>& xDispatch,
+                     const vost::Reference<vost::XFrame>& xFrame, const vost::OUString& aCommand);
+};
+
+extern ListenerHelper aListenerHelper;

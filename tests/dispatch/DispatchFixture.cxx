@@ -1,0 +1,72 @@
+#include "DispatchFixture.hxx"
+
+#include <dispatch/ListenerItem.hxx>
+
+#include <algorithm>
+
+using namespace vost;
+using namespace workbench;
+
+namespace dispatch_test {
+
+void DispatchFixture::TearDown() {
+    while (!m_aOpenFrames.empty())
+        closeWindow(m_aOpenFrames.back());
+    EXPECT_TRUE(aListeners.empty()) << "a window left items in the registry";
+}
+
+TextWindow DispatchFixture::openTextWindow(const std::vector<std::string>& rParagraphs,
+                                           TextOptions aOptions,
+                                           const std::vector<std::string>& rGraphicTitles) {
+    TextWindow aWindow =
+        testing_support::openText(m_aHost.host(), rParagraphs, std::move(aOptions), rGraphicTitles);
+    remember(aWindow.frame);
+    return aWindow;
+}
+
+SpreadsheetWindow DispatchFixture::openSpreadsheetWindow() {
+    using testing_support::u8;
+    SpreadsheetWindow aWindow = workbench::openSpreadsheetWindow(
+        m_aHost.host().context, {{u8("Umsatz"), u8("42")}, {u8("Kosten"), u8("17")}});
+    remember(aWindow.frame);
+    return aWindow;
+}
+
+DrawingWindow DispatchFixture::openDrawingWindow() {
+    DrawingWindow aWindow =
+        workbench::openDrawingWindow(m_aHost.host().context, {testing_support::u8("circle")});
+    remember(aWindow.frame);
+    return aWindow;
+}
+
+Reference<XFrame> DispatchFixture::textFrame(const std::string& rText) {
+    return openTextWindow({rText}).frame;
+}
+
+void DispatchFixture::closeWindow(const Reference<XFrame>& xFrame) {
+    // The caller's reference may be the very one kept here.
+    const Reference<XFrame> xClosing = xFrame;
+    m_aOpenFrames.erase(std::remove(m_aOpenFrames.begin(), m_aOpenFrames.end(), xClosing),
+                        m_aOpenFrames.end());
+    xClosing->dispose();
+}
+
+Reference<XFrame> DispatchFixture::remember(const Reference<XFrame>& xFrame) {
+    m_aOpenFrames.push_back(xFrame);
+    return xFrame;
+}
+
+} // namespace dispatch_test
+
+namespace dispatch_test {
+
+URL commandURL(const std::string& rPath, const std::string& rProtocol) {
+    URL aURL;
+    aURL.Protocol = OUString::fromUtf8(rProtocol);
+    aURL.Path = OUString::fromUtf8(rPath);
+    aURL.Complete = aURL.Protocol + aURL.Path;
+    aURL.Main = aURL.Complete;
+    return aURL;
+}
+
+} // namespace dispatch_test

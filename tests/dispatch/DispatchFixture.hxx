@@ -1,0 +1,52 @@
+#pragma once
+
+#include <DocumentHelpers.hxx>
+#include <TestHost.hxx>
+
+#include <services/drawing/DrawingWindow.hxx>
+#include <services/sheet/SpreadsheetWindow.hxx>
+#include <services/text/TextWindow.hxx>
+
+#include <vost/frame/XFrame.hxx>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace dispatch_test {
+
+/// A stand-in host on a fresh profile whose document windows are closed again after each
+/// test. The registry is process-wide, so every test must leave it as empty as it found it.
+class DispatchFixture : public ::testing::Test {
+protected:
+    void TearDown() override;
+
+    workbench::TextWindow openTextWindow(const std::vector<std::string>& rParagraphs,
+                                         workbench::TextOptions aOptions = {},
+                                         const std::vector<std::string>& rGraphicTitles = {});
+    workbench::SpreadsheetWindow openSpreadsheetWindow();
+    workbench::DrawingWindow openDrawingWindow();
+    /// The frame of a new text window, for tests that need windows but no text.
+    vost::Reference<vost::XFrame> textFrame(const std::string& rText);
+    /// Disposes the window's frame, as the host does when the user closes it.
+    void closeWindow(const vost::Reference<vost::XFrame>& xFrame);
+
+    vost::Reference<vost::XMultiServiceFactory> factory() const { return m_aHost.factory(); }
+    workbench::HostContext& context() { return m_aHost.context(); }
+
+private:
+    vost::Reference<vost::XFrame> remember(const vost::Reference<vost::XFrame>& xFrame);
+
+    testing_support::TestHost m_aHost;
+    std::vector<vost::Reference<vost::XFrame>> m_aOpenFrames;
+};
+
+} // namespace dispatch_test
+
+namespace dispatch_test {
+
+/// A command URL as the host parses it: "<protocol><path>".
+vost::URL commandURL(const std::string& rPath, const std::string& rProtocol = "vnd.qir.search:");
+
+} // namespace dispatch_test

@@ -1,0 +1,131 @@
+// The URL builders over the options store, and opening a web search in the browser.
+#include "LaunchRecorder.hxx"
+#include "UrlHost.hxx"
+
+#include <menu/MenuExtender.hxx>
+#include <services/system/SystemServices.hxx>
+
+#include <vost/Exceptions.hxx>
+#include <vost/awt/XWindow.hxx>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace vost;
+using url_tests::LaunchRecorder;
+using url_tests::UrlHost;
+
+namespace {
+
+/// The options store is one per process and keeps the service manager of its first caller, so
+/// every test here works on this one host and sets the templates it needs.
+const UrlHost& suiteHost() {
+    static const UrlHost host;
+    return host;
+}
+
+void setTemplate(const char* key, const char* aTemplate) {
+    testing_support::commitValue(suiteHost().factory(), testing_support::OPTIONS_TOOLBAR, key,
+                                 Any(OUString::fromUtf8(aTemplate)));
+}
+
+class SearchWebTest : public testing::Test {
+protected:
+    void SetUp() override {
+        setTemplate("SearchWebPage", "https://s.example/?q=$(2)&hl=$(1)&b=$(3)&v=$(4)");
+        host().context().journal.clear();
+    }
+    void TearDown() override { registerSystemServices(host().serviceManager()); }
+    static const UrlHost& host() { return suiteHost(); }
+    static std::size_t launchesJournaled() {
+        return host().context().journal.count("SystemShellExecute.execute");
+    }
+
+    LaunchRecorder m_aRecorder;
+};
+
+struct BuilderCase {
+    const char* key;
+    std::function<OUString(const Reference<XMultiServiceFactory>&)> build;
+    const char* url;
+};
+
+TEST_F(SearchWebTest, EachBuilderFillsItsOwnTemplate) {
+    setTemplate("SearchWebPage", "web?q=$(2)&hl=$(1)");
+    setTemplate("DefinitionSearchWebPage", "definition?q=$(2)&b=$(3)");
+    setTemplate("StartWebPage", "start?q=$(2)&hl=$(1)&v=$(4)");
+    setTemplate("DesktopSearchWebPage", "download?q=$(2)&b=$(3)");
+    const BuilderCase cases[] = {
+        {"SearchWebPage",
+         [](const auto& xSMGR) { return MenuExtender::CreateSearchURL("a b", xSMGR); },
+         "web?q=a%20b&hl=en-US"},
+        {"DefinitionSearchWebPage",
+         [](const auto& xSMGR) { return MenuExtender::CreateSearchDefinitionURL("R&D", xSMGR); },
+         "definition?q=R%26D&b=77"},
+        // The pages without a term fill "$(2)" with nothing.
+        {"StartWebPage", [](const auto& xSMGR) { return MenuExtender::CreateStartPageURL(xSMGR); },
+         "start?q=&hl=en-US&v=1.0"},
+        {"DesktopSearchWebPage",
+         [](const auto& xSMGR) { return MenuExtender::CreateDownloadURL(xSMGR); },
+         "download?q=&b=77"},
+    };
+    for (const BuilderCase& c : cases)
+        EXPECT_EQ(c.build(host().factory()).toUtf8(), c.url) << c.key;
+}
+
+TEST_F(SearchWebTest, AnEmptyTermCreatesNoServiceAndOpensNothing) {
+    MenuExtender::SearchWeb(OUString(), host().factory());
+    EXPECT_TRUE(host().context().journal.entries().empty());
+    EXPECT_TRUE(m_aRecorder.launches().empty());
+}
+
+TEST_F(SearchWebTest, ATermOpensExactlyItsUrlOnce) {
+    MenuExtender::SearchWeb(OUString(std::u16string_view(u"caf\u00E9 & cr\u00E8me")),
+                            host().factory());
+    const std::string url = "https://s.example/?q=caf%C3%A9%20%26%20cr%C3%A8me&hl=en-US&b=77&v=1.0";
+    const auto launches = m_aRecorder.waitForLaunches(1);
+    ASSERT_EQ(launches.size(), 1u);
+    ASSERT_EQ(launches[0].size(), 2u);
+    EXPECT_EQ(launches[0][1], url);
+    EXPECT_EQ(launchesJournaled(), 1u);
+}
+
+TEST_F(SearchWebTest, AShellExecuteThatRaisesIsDropped) {
+    host().context().faults.arm("SystemShellExecute.execute",
+                                RuntimeException(OUString("no browser")));
+    EXPECT_NO_THROW(MenuExtender::SearchWeb("term", host().factory()));
+    EXPECT_EQ(launchesJournaled(), 0u);
+}
+
+TEST_F(SearchWebTest, ATemplateThatGivesAnEmptyUrlOpensNothing) {
+    setTemplate("SearchWebPage", "");
+    EXPECT_NO_THROW(MenuExtender::SearchWeb("term", host().factory()));
+    EXPECT_EQ(launchesJournaled(), 0u);
+    EXPECT_TRUE(m_aRecorder.launches().empty());
+}
+
+TEST_F(SearchWebTest, WithoutAShellExecuteServiceNothingHappens) {
+    host().serviceManager().registerService(
+        "com.qir.vost.system.SystemShellExecute",
+        [](const Sequence<Any>&) { return Reference<XInterface>(); });
+    EXPECT_NO_THROW(MenuExtender::SearchWeb("term", host().factory()));
+    EXPECT_EQ(launchesJournaled(), 0u);
+}
+
+TEST_F(SearchWebTest, AFailureToCreateTheServicePassesOn) {
+    host().context().faults.arm(
+        "ServiceManager.createInstance com.qir.vost.system.SystemShellExecute",
+        RuntimeException(OUString("service manager broken")));
+    EXPECT_THROW(MenuExtender::SearchWeb("term", host().factory()), RuntimeException);
+}
+
+TEST_F(SearchWebTest, TheDesktopSearchHasNoEffect) {
+    EXPECT_TRUE(MenuExtender::querySearchKey().isEmpty());
+    EXPECT_NO_THROW(MenuExtender::SearchOnDesktop("term", Reference<XWindow>(), host().factory()));
+    EXPECT_NO_THROW(MenuExtender::StartDownload(Reference<XWindow>(), host().factory()));
+    EXPECT_FALSE(MenuExtender::HasSearchedForDesktopSearch());
+    EXPECT_TRUE(host().context().journal.entries().empty());
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+#include "SystemShellExecute.hxx"
+
+#include "AbsoluteUrl.hxx"
+
+#include <vost/Exceptions.hxx>
+#include <vost/system/SystemShellExecuteFlags.hxx>
+
+#include <cerrno>
+#include <cstring>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace workbench {
+
+using namespace vost;
+
+namespace {
+
+/// Starts `handler` with exactly the arguments {handler, url}. Returns 0 or an errno value.
+int spawnHandler(const std::string& handler, const std::string& url, pid_t& pid) {
+    std::string program = handler;
+    std::string argument = url;
+    char* const argv[] = {program.data(), argument.data(), nullptr};
+    return posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+}
+
+/// The handler is not waited for, but it must not linger as a zombie once it ends.
+void reapInBackground(pid_t pid) {
+    std::thread([pid] {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+}
+
+} // namespace
+
+SystemShellExecute::SystemShellExecute(std::shared_ptr<HostContext> context)
+    : m_pContext(std::move(context)) {}
+
+void SystemShellExecute::execute(const OUString& aCommand, const OUString& aParameter,
+                                 std::int32_t nFlags) {
+    m_pContext->faults.check("SystemShellExecute.execute");
+    const Reference<XInterface> xSelf(static_cast<OWeakObject*>(this));
+    if (!isAbsoluteUrl(aCommand.view()))
+        throw IllegalArgumentException("SystemShellExecute: not an absolute URL with a scheme: \"" +
+                                           aCommand + "\"",
+                                       xSelf, 0);
+    if (!aParameter.isEmpty())
+        throw IllegalArgumentException(
+            "SystemShellExecute: a URL handler takes no parameters, got \"" + aParameter + "\"",
+            xSelf, 1);
+    const std::string url = aCommand.toUtf8();
+    const std::string& handler = m_pContext->setup.urlHandler;
+    m_pContext->journal.record("SystemShellExecute.execute", url);
+    pid_t pid = 0;
+    if (const int error = spawnHandler(handler, url, pid))
+        failLaunch("SystemShellExecute: cannot start the URL handler \"" + handler +
+                       "\": " + std::strerror(error),
+                   nFlags);
+    reapInBackground(pid);
+}
+
+void SystemShellExecute::failLaunch(const std::string& message, std::int32_t nFlags) {
+    if (!(nFlags & SystemShellExecuteFlags::NO_SYSTEM_ERROR_MESSAGE))
+        m_pContext->journal.record("SystemShellExecute.errorMessage", message);
+    throw RuntimeException(OUString::fromUtf8(message),
+                           Reference<XInterface>(static_cast<OWeakObject*>(this)));
+}
+
+} // namespace workbench

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <new>
 
 namespace workbench {
 
@@ -209,6 +210,8 @@ void ConfigurationStore::commit(const NodePath& node, const Changes& changes) {
         }
         writeFileAtomically(file, updated.serialize());
         m_aUserLayer = std::move(updated);
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& error) {
         const OUString message =
             OUString::fromUtf8(std::string("cannot store the configuration: ") + error.what());

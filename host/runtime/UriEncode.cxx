@@ -1,6 +1,6 @@
-// The encoder converts and escapes in one pass, into a scratch buffer sized once for the worst
-// case, then makes the result from it: a search term costs one allocation and no
-// intermediate UTF-8 copy.
+// The encoder converts UTF-16 to UTF-8 and escapes in the same pass, into a scratch buffer sized
+// once for the worst case, then makes the result at its exact length. A search term's scratch
+// is on the stack, so it costs the one allocation of its result.
 #include <vost/Exceptions.hxx>
 #include <vost/UriEncode.hxx>
 

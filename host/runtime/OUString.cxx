@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <limits>
+#include <new>
 #include <stdexcept>
 
 namespace vost {
@@ -53,12 +54,16 @@ char16_t* OUString::allocate(std::size_t length) {
         throw std::length_error("OUString: longer than a string can be");
     if (length == 0)
         return nullptr;
-    std::shared_ptr<char16_t[]> pText = std::make_shared_for_overwrite<char16_t[]>(length + 1);
+    void* pMemory = ::operator new(sizeof(Data) + (length + 1) * sizeof(char16_t));
+    m_pData = new (pMemory) Data{{1}, static_cast<std::int32_t>(length)};
+    char16_t* const pText = m_pData->text();
     pText[length] = u'\0';
-    char16_t* const pWritable = pText.get();
-    m_pData = std::move(pText);
-    m_nLength = static_cast<std::int32_t>(length);
-    return pWritable;
+    return pText;
+}
+
+void OUString::destroy(Data* pData) noexcept {
+    pData->~Data();
+    ::operator delete(pData);
 }
 
 OUString::OUString(std::u16string_view text) {

@@ -1,11 +1,13 @@
-// The encoder converts and escapes in one pass, into a scratch buffer sized once for the worst
-// case, then makes the result from it: a search term costs one allocation and no
-// intermediate UTF-8 copy.
+// The encoder converts UTF-16 to UTF-8 and escapes in the same pass, into a scratch buffer sized
+// once for the worst case, then makes the result at its exact length. A search term's scratch
+// is on the stack, so it costs the one allocation of its result.
 #include <vost/Exceptions.hxx>
 #include <vost/UriEncode.hxx>
 
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -18,6 +20,8 @@ constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
 /// The most a code unit can become: "%XX" for each of three UTF-8 bytes. (A surrogate pair is
 /// two units that become four bytes, twelve units.)
 constexpr std::size_t MAX_UNITS_PER_UNIT = 9;
+/// Room after the worst case for the unused part of the last chunk written.
+constexpr std::size_t SCRATCH_SLACK = 3;
 /// Texts up to this length are encoded without a heap buffer besides the result's.
 constexpr std::size_t SHORT_TEXT_UNITS = 256;
 
@@ -25,15 +29,17 @@ bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 bool isSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
-/// "%XX" for every byte value, so an escape is one table read and one small copy.
-struct Escape {
-    char16_t units[3];
+/// Four code units, written with one 8-byte store; the units after those that count are
+/// overwritten by what comes next, or fall into the scratch buffer's slack at its end.
+struct Chunk {
+    char16_t units[4];
 };
-constexpr std::array<Escape, 256> ESCAPES = [] {
+/// "%XX" for every byte value, so an escape is one table read and one store.
+constexpr std::array<Chunk, 256> ESCAPES = [] {
     constexpr char16_t HEX_DIGITS[] = u"0123456789ABCDEF";
-    std::array<Escape, 256> escapes{};
+    std::array<Chunk, 256> escapes{};
     for (unsigned byte = 0; byte < 256; ++byte)
-        escapes[byte] = Escape{{u'%', HEX_DIGITS[byte >> 4], HEX_DIGITS[byte & 0xF]}};
+        escapes[byte] = Chunk{{u'%', HEX_DIGITS[byte >> 4], HEX_DIGITS[byte & 0xF], 0}};
     return escapes;
 }();
 
@@ -42,7 +48,7 @@ constexpr std::array<Escape, 256> ESCAPES = [] {
 class CopiedCharacters {
 public:
     explicit CopiedCharacters(const bool (&aCharClass)[128]) : m_rCharClass(aCharClass) {}
-    bool operator()(char16_t ascii) const { return m_rCharClass[ascii] && ascii != u'%'; }
+    bool operator()(char16_t ascii) const { return m_rCharClass[ascii] & (ascii != u'%'); }
 
 private:
     const bool (&m_rCharClass)[128];
@@ -54,8 +60,20 @@ bool startsPair(const char16_t* s, const char16_t* end) {
 }
 
 char16_t* putByte(char16_t* p, unsigned byte) {
-    std::memcpy(p, ESCAPES[byte].units, sizeof(Escape));
+    std::memcpy(p, &ESCAPES[byte], sizeof(Chunk));
     return p + 3;
+}
+
+/// An ASCII character as it is or as its escape, with one store either way.
+char16_t* putAscii(char16_t* p, char16_t c, bool bCopied) {
+    // The chunk {c, 0, 0, 0} as bits, made in a register rather than read back from memory.
+    constexpr int FIRST_UNIT_SHIFT = std::endian::native == std::endian::little ? 0 : 48;
+    const std::uint64_t copiedBits = std::uint64_t(c) << FIRST_UNIT_SHIFT;
+    std::uint64_t escapeBits;
+    std::memcpy(&escapeBits, &ESCAPES[c], sizeof(Chunk));
+    const std::uint64_t bits = bCopied ? copiedBits : escapeBits;
+    std::memcpy(p, &bits, sizeof(Chunk));
+    return p + (bCopied ? 1 : 3);
 }
 
 char16_t* putThreeBytes(char16_t* p, char32_t cp) {
@@ -72,13 +90,13 @@ char16_t* putFourBytes(char16_t* p, char32_t cp) {
 }
 
 /// Converts and escapes `text` into `p`, which has room for MAX_UNITS_PER_UNIT for each code
-/// unit of the text; returns the end of what it wrote.
+/// unit of the text and SCRATCH_SLACK more; returns the end of what it wrote.
 char16_t* writeEncoded(std::u16string_view text, const CopiedCharacters& isCopied, char16_t* p) {
     const char16_t* const end = text.data() + text.size();
     for (const char16_t* s = text.data(); s != end; ++s) {
         const char16_t c = *s;
         if (c < 0x80)
-            p = isCopied(c) ? (*p = c, p + 1) : putByte(p, c);
+            p = putAscii(p, c, isCopied(c));
         else if (c < 0x800) {
             p = putByte(p, 0xC0 | (c >> 6));
             p = putByte(p, 0x80 | (c & 0x3F));
@@ -105,11 +123,12 @@ OUString rtl_uriEncode(const OUString& rText, const bool (&aCharClass)[128],
     const std::u16string_view text = rText.view();
     // Search terms are short: their escapes are written on the stack. A long text gets a
     // scratch buffer of its own, sized once for the worst case.
-    char16_t aShortScratch[SHORT_TEXT_UNITS * MAX_UNITS_PER_UNIT];
+    char16_t aShortScratch[SHORT_TEXT_UNITS * MAX_UNITS_PER_UNIT + SCRATCH_SLACK];
     std::unique_ptr<char16_t[]> pLongScratch;
     char16_t* pScratch = aShortScratch;
     if (text.size() > SHORT_TEXT_UNITS) {
-        pLongScratch = std::make_unique_for_overwrite<char16_t[]>(text.size() * MAX_UNITS_PER_UNIT);
+        pLongScratch = std::make_unique_for_overwrite<char16_t[]>(text.size() * MAX_UNITS_PER_UNIT +
+                                                                  SCRATCH_SLACK);
         pScratch = pLongScratch.get();
     }
     const std::size_t length =

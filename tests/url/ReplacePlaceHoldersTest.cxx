@@ -3,7 +3,10 @@
 
 #include <menu/MenuExtender.hxx>
 
+#include <vost/Bootstrap.hxx>
 #include <vost/Exceptions.hxx>
+#include <vost/WeakImplHelper.hxx>
+#include <vost/util/XStringSubstitution.hxx>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +113,25 @@ TEST_P(BuildIdFallback, IsZeroWhenTheVersionFileDoesNotGiveOne) {
 INSTANTIATE_TEST_SUITE_P(VersionFiles, BuildIdFallback,
                          testing::Values("", "[Version]\nProductBuildId=77\n",
                                          "ProductBuildid 77\n", "buildid=77\n"));
+
+/// A path service that resolves every text to the empty string.
+class EmptyPaths : public WeakImplHelper1<XStringSubstitution> {
+public:
+    OUString substituteVariables(const OUString&, bool) override { return OUString(); }
+};
+
+TEST(ReplacePlaceHolders, AnEmptyVersionFilePathReadsTheHostsDefaultSettings) {
+    UrlHost host;
+    host.serviceManager().registerService(
+        "com.qir.vost.util.PathSubstitution", [](const Sequence<Any>&) {
+            return Reference<XInterface>(static_cast<OWeakObject*>(new EmptyPaths));
+        });
+    testing_support::TempDir folder;
+    std::ofstream(folder.path() / "defaultrc") << "ProductBuildid=55\n";
+    rtl_bootstrap_setIniFileName(OUString::fromUtf8((folder.path() / "defaultrc").string()));
+    EXPECT_EQ(fill(host, u"b=$(3)", u""), "b=55");
+    rtl_bootstrap_setIniFileName(OUString());
+}
 
 TEST(ReplacePlaceHolders, AnUnresolvableProgramFolderLeavesTheBuildIdZero) {
     UrlHost host;

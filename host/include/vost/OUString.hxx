@@ -2,9 +2,9 @@
 
 #include "Export.hxx"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,22 +12,22 @@
 namespace vost {
 
 /// Immutable, reference-counted UTF-16 string. Copies share one buffer, which holds the
-/// reference count and the text in one allocation.
+/// reference count, the length and the text in one allocation.
 class VOST_RT_API OUString {
 public:
     OUString() = default;
-    OUString(const OUString&) = default;
-    OUString& operator=(const OUString&) = default;
-    OUString(OUString&& other) noexcept
-        : m_pData(std::move(other.m_pData)), m_nLength(std::exchange(other.m_nLength, 0)) {}
+    OUString(const OUString& other) noexcept : m_pData(other.m_pData) { acquire(m_pData); }
+    OUString(OUString&& other) noexcept : m_pData(std::exchange(other.m_pData, nullptr)) {}
+    OUString& operator=(const OUString& other) noexcept {
+        OUString(other).swap(*this);
+        return *this;
+    }
     OUString& operator=(OUString&& other) noexcept {
         OUString(std::move(other)).swap(*this);
         return *this;
     }
-    void swap(OUString& other) noexcept {
-        m_pData.swap(other.m_pData);
-        std::swap(m_nLength, other.m_nLength);
-    }
+    ~OUString() { release(m_pData); }
+    void swap(OUString& other) noexcept { std::swap(m_pData, other.m_pData); }
     /// An ASCII literal; non-ASCII bytes are a programming error.
     template <std::size_t N> OUString(const char (&literal)[N]) : OUString(literal, N - 1, 0) {}
     explicit OUString(std::u16string_view text);
@@ -36,11 +36,11 @@ public:
     static OUString createFromAscii(const char* ascii);
     static OUString fromUtf8(std::string_view utf8);
 
-    std::int32_t getLength() const { return m_nLength; }
-    bool isEmpty() const { return m_nLength == 0; }
-    const char16_t* getStr() const { return m_pData ? m_pData.get() : u""; }
+    std::int32_t getLength() const { return m_pData ? m_pData->length : 0; }
+    bool isEmpty() const { return getLength() == 0; }
+    const char16_t* getStr() const { return m_pData ? m_pData->text() : u""; }
     std::u16string_view view() const {
-        return std::u16string_view(getStr(), static_cast<std::size_t>(m_nLength));
+        return std::u16string_view(getStr(), static_cast<std::size_t>(getLength()));
     }
     char16_t operator[](std::int32_t index) const {
         return view()[static_cast<std::size_t>(index)];
@@ -77,8 +77,23 @@ private:
     /// the caller to fill before the string is shared.
     char16_t* allocate(std::size_t length);
 
-    std::shared_ptr<const char16_t[]> m_pData; // null for the empty string
-    std::int32_t m_nLength = 0;
+    /// The shared buffer: this header, then the text and a terminating zero.
+    struct Data {
+        std::atomic<std::int32_t> refCount;
+        std::int32_t length;
+        char16_t* text() { return reinterpret_cast<char16_t*>(this + 1); }
+    };
+    static void acquire(Data* pData) noexcept {
+        if (pData)
+            pData->refCount.fetch_add(1, std::memory_order_relaxed);
+    }
+    static void release(Data* pData) noexcept {
+        if (pData && pData->refCount.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            destroy(pData);
+    }
+    static void destroy(Data* pData) noexcept;
+
+    Data* m_pData = nullptr; // null for the empty string
 
     friend class OUStringBuffer;
 };

@@ -111,7 +111,8 @@ char16_t* putFourBytes(char16_t* p, char32_t cp) {
 
 /// Converts and escapes `text` into `p`, which has room for MAX_UNITS_PER_UNIT for each code
 /// unit of the text and OVERRUN_UNITS more; returns the end of what it wrote. Kept out of line:
-/// inlined into rtl_uriEncode (GCC 12, -O3) the loop ran a fifth slower on long text.
+/// inlined into rtl_uriEncode (GCC 12, -O3) the loop ran a fifth slower on long text. Its speed
+/// there also shifts by as much with where the linker happens to place it.
 [[gnu::noinline]] char16_t* writeEncoded(std::u16string_view text, const CopiedCharacters& isCopied,
                                          char16_t* p) {
     const char16_t* const end = text.data() + text.size();

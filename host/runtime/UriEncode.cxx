@@ -135,12 +135,11 @@ char16_t* putFourBytes(char16_t* p, char32_t cp) {
     return p;
 }
 
-/// How many code units at the start of `text` are copied as they are.
-std::size_t copiedPrefix(std::u16string_view text, const CopiedCharacters& isCopied) {
-    std::size_t n = 0;
-    while (n != text.size() && text[n] < 0x80 && isCopied(text[n]))
-        ++n;
-    return n;
+/// Whether every code unit of `text` is copied as it is. Only reading, this is cheaper than
+/// writing the text into the scratch buffer to find out.
+bool needsNoEscaping(std::u16string_view text, const CopiedCharacters& isCopied) {
+    return std::all_of(text.begin(), text.end(),
+                       [&isCopied](char16_t c) { return c < 0x80 && isCopied(c); });
 }
 
 } // namespace
@@ -153,14 +152,12 @@ OUString rtl_uriEncode(const OUString& rText, const bool (&aCharClass)[128],
         throw IllegalArgumentException("rtl_uriEncode: only UTF-8 (76) is supported", {}, 3);
     const std::u16string_view text = rText.view();
     const CopiedCharacters isCopied(aCharClass);
-    // What needs no escaping at the start is copied in one go; if that is all, the text is
-    // shared as it is.
-    const std::size_t prefix = copiedPrefix(text, isCopied);
-    if (prefix == text.size())
+    // A text with nothing to escape is shared as it is.
+    if (needsNoEscaping(text, isCopied))
         return rText;
-    const std::u16string_view rest = text.substr(prefix);
-    // The scratch holds the prefix, then the worst case for the rest.
-    const std::size_t scratchUnits = prefix + rest.size() * MAX_UNITS_PER_UNIT + OVERRUN_UNITS;
+    // Search terms are short: their escapes are written on the stack. A long text gets a
+    // scratch buffer of its own, sized once for the worst case.
+    const std::size_t scratchUnits = text.size() * MAX_UNITS_PER_UNIT + OVERRUN_UNITS;
     char16_t aShortScratch[SHORT_SCRATCH_UNITS];
     std::unique_ptr<char16_t[]> pLongScratch;
     char16_t* pScratch = aShortScratch;
@@ -168,8 +165,7 @@ OUString rtl_uriEncode(const OUString& rText, const bool (&aCharClass)[128],
         pLongScratch = std::make_unique_for_overwrite<char16_t[]>(scratchUnits);
         pScratch = pLongScratch.get();
     }
-    std::copy(text.begin(), text.begin() + prefix, pScratch);
-    const char16_t* const pEnd = writeEncoded(rest, isCopied, pScratch + prefix);
+    const char16_t* const pEnd = writeEncoded(text, isCopied, pScratch);
     const std::size_t length = pEnd - pScratch;
     if (length > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
         throw RuntimeException("rtl_uriEncode: the encoded text is too long for a string");

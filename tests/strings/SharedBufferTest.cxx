@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -65,6 +66,25 @@ TEST(OUStringSharing, ThreadsCopyAndDropOneTextSafely) {
     for (std::thread& thread : threads)
         thread.join();
     EXPECT_EQ(shared.toUtf8(), "one text for all threads");
+}
+
+// The original goes first and the threads' copies after, in any order: whichever holds the
+// text last frees it, having seen everything the others did with it.
+TEST(OUStringSharing, TheLastOfManyHoldersFreesTheTextOnItsOwnThread) {
+    const std::string expected = "dropped by whichever thread is last";
+    for (int round = 0; round < 200; ++round) {
+        std::vector<std::thread> threads;
+        {
+            const OUString text = OUString::fromUtf8(expected);
+            for (int t = 0; t < 4; ++t)
+                threads.emplace_back([copy = text, &expected]() mutable {
+                    EXPECT_EQ(copy.toUtf8(), expected);
+                    copy = OUString();
+                });
+        }
+        for (std::thread& thread : threads)
+            thread.join();
+    }
 }
 
 } // namespace

@@ -88,7 +88,10 @@ private:
             pData->refCount.fetch_add(1, std::memory_order_relaxed);
     }
     static void release(Data* pData) noexcept {
-        if (pData && pData->refCount.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        // A count of one means no other string holds the buffer, so none can take it up while
+        // this one lets go: the sole owner frees it without the cost of a locked decrement.
+        if (pData && (pData->refCount.load(std::memory_order_acquire) == 1 ||
+                      pData->refCount.fetch_sub(1, std::memory_order_acq_rel) == 1))
             destroy(pData);
     }
     static void destroy(Data* pData) noexcept;

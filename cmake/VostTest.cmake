@@ -5,9 +5,8 @@
 # mutex, then behaves as it does inside a host.
 #
 # Labels name the subsystem the suite covers (model, options, menu, dispatch, ...) so that
-# `ctest -L <label>` runs one area. A suite that starts threads, or tests code that does,
-# must also carry the label `threads`: the ThreadSanitizer build runs only `ctest -L threads`,
-# so a threaded suite without that label is never checked for races.
+# `ctest -L <label>` runs one area. Every preset runs every suite, the ThreadSanitizer build
+# included: code under test may start threads that its suite never names.
 #
 # The sanitizer options make any finding fatal and loud; they are inert in a build without
 # the matching sanitizer. Speed goals belong in bench/, so the timeout only guards hangs.

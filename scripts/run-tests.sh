@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# Configures, builds and tests each preset given (default: dev asan tsan fuzz) and stops at the
-# first failure. The ThreadSanitizer build only runs the suites labelled `threads`: the others
-# start no threads, and TSan would only slow them down.
+# Configures, builds and tests each preset given (default: every preset: dev asan tsan release
+# fuzz) and stops at the first failure. Every build runs every suite.
 set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -11,7 +10,7 @@ bash scripts/setup-deps.sh
 if [[ $# -gt 0 ]]; then
     presets=("$@")
 else
-    presets=(dev asan tsan fuzz)
+    presets=(dev asan tsan release fuzz)
 fi
 
 jobs="$(nproc)"
@@ -51,17 +50,7 @@ for preset in "${presets[@]}"; do
     cmake --build --preset "$preset" -j "$jobs" || fail "$preset" build
 
     runner=()
-    filter=()
     if [[ "$preset" == "tsan" ]]; then
-        filter=(-L threads)
-        # The listing itself reports "no tests" as an error; only the count matters here.
-        total="$({ ctest --preset "$preset" -N "${filter[@]}" || true; } |
-            sed -nE 's/^Total Tests: ([0-9]+)$/\1/p')"
-        if [[ "${total:-0}" -eq 0 ]]; then
-            echo "==> [$preset] no suite carries the label 'threads' yet; nothing to run"
-            passed_presets+=("$preset")
-            continue
-        fi
         # Some kernels place mappings where TSan's shadow memory cannot cope (high mmap ASLR
         # entropy: "unexpected memory mapping"); without address randomization it always can.
         if setarch "$(uname -m)" -R true >/dev/null 2>&1; then
@@ -72,7 +61,7 @@ for preset in "${presets[@]}"; do
     echo "==> [$preset] test"
     log="$log_dir/$preset.log"
     rc=0
-    "${runner[@]}" ctest --preset "$preset" "${filter[@]}" 2>&1 | tee "$log" || rc=$?
+    "${runner[@]}" ctest --preset "$preset" 2>&1 | tee "$log" || rc=$?
     count_results "$log"
     if [[ $rc -ne 0 ]]; then
         fail "$preset" test

@@ -1,5 +1,5 @@
 // The stand-in host's shell-execute service: URLs only, one argument, never a shell.
-#include "LaunchRecorder.hxx"
+#include <LaunchRecorder.hxx>
 
 #include <vost/Exceptions.hxx>
 #include <vost/system/SystemShellExecuteFlags.hxx>

@@ -127,36 +127,40 @@ TextOptions inLocale(const char* pLocale) {
     return aOptions;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Words, CreateSearchLinkTest,
-    ::testing::Values(
-        LinkCase{
-            "SelectedWord", "hello world again", {}, "world", 0, {"world", webSearchFor("world")}},
-        LinkCase{"SelectedPhrase",
-                 "hello world again",
-                 {},
-                 "world again",
-                 0,
-                 {"world again", webSearchFor("world%20again")}},
-        LinkCase{"WordAroundTheCursor",
-                 "hello world again",
-                 {},
-                 "",
-                 8,
-                 {"world", webSearchFor("world")}},
-        LinkCase{"GermanWordAroundTheCursor",
-                 "Grüße aus Köln",
-                 inLocale("de_DE"),
-                 "",
-                 12,
-                 {"Köln", webSearchFor("K%C3%B6ln")}},
-        LinkCase{"FrenchSelection",
-                 "l'été à Paris",
-                 inLocale("fr_FR"),
-                 "été",
-                 0,
-                 {"été", webSearchFor("%C3%A9t%C3%A9")}}),
-    [](const ::testing::TestParamInfo<LinkCase>& rInfo) { return rInfo.param.name; });
+INSTANTIATE_TEST_SUITE_P(Words, CreateSearchLinkTest,
+                         ::testing::Values(LinkCase{"SelectedWord",
+                                                    "hello world again",
+                                                    inLocale("en_US"),
+                                                    "world",
+                                                    0,
+                                                    {"world", webSearchFor("world")}},
+                                           LinkCase{"SelectedPhrase",
+                                                    "hello world again",
+                                                    inLocale("en_US"),
+                                                    "world again",
+                                                    0,
+                                                    {"world again", webSearchFor("world%20again")}},
+                                           LinkCase{"WordAroundTheCursor",
+                                                    "hello world again",
+                                                    inLocale("en_US"),
+                                                    "",
+                                                    8,
+                                                    {"world", webSearchFor("world")}},
+                                           LinkCase{"GermanWordAroundTheCursor",
+                                                    "Grüße aus Köln",
+                                                    inLocale("de_DE"),
+                                                    "",
+                                                    12,
+                                                    {"Köln", webSearchFor("K%C3%B6ln")}},
+                                           LinkCase{"FrenchSelection",
+                                                    "l'été à Paris",
+                                                    inLocale("fr_FR"),
+                                                    "été",
+                                                    0,
+                                                    {"été", webSearchFor("%C3%A9t%C3%A9")}}),
+                         [](const ::testing::TestParamInfo<LinkCase>& rInfo) {
+                             return rInfo.param.name;
+                         });
 
 TEST_F(CommandTest, WithoutAPropertySetTheHostsHyperlinkCommandLinksTheSelection) {
     TextOptions aNoProperties;

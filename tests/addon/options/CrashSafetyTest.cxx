@@ -1,5 +1,5 @@
 #include "ChildProcess.hxx"
-#include "ExtraLayer.hxx"
+#include <ExtraLayer.hxx>
 
 #include <ConfigAccess.hxx>
 #include <TestHost.hxx>

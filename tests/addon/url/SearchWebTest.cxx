@@ -1,5 +1,5 @@
 // The URL builders over the options store, and opening a web search in the browser.
-#include "LaunchRecorder.hxx"
+#include <LaunchRecorder.hxx>
 #include "UrlHost.hxx"
 
 #include <menu/MenuExtender.hxx>

@@ -1,4 +1,4 @@
-#include "LaunchRecorder.hxx"
+#include <LaunchRecorder.hxx>
 
 #include <chrono>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "ExtraLayer.hxx"
+#include <ExtraLayer.hxx>
 
 #include <TestHost.hxx>
 #include <menu/MenuExtender.hxx>

@@ -1,4 +1,4 @@
-#include "ExtraLayer.hxx"
+#include <ExtraLayer.hxx>
 
 #include <ConfigAccess.hxx>
 #include <TestHost.hxx>

@@ -17,9 +17,14 @@ std::int64_t getLiveObjectCount() { return g_nLiveObjects.load(); }
 
 OWeakObject::OWeakObject() { g_nLiveObjects.fetch_add(1); }
 
+// The adapter is told here rather than when the count reaches zero: a destructor may hand out
+// weak references too (queryAdapter then attaches a new adapter), and every way of dying,
+// release or not, passes through here. Until then an upgrade fails on the parked count.
 OWeakObject::~OWeakObject() {
-    if (WeakAdapter* pAdapter = m_pAdapter.load())
+    if (WeakAdapter* pAdapter = m_pAdapter.load()) {
+        pAdapter->objectDying();
         pAdapter->release();
+    }
     g_nLiveObjects.fetch_sub(1);
 }
 
@@ -36,8 +41,6 @@ void OWeakObject::acquire() noexcept { m_nRefCount.fetch_add(1, std::memory_orde
 void OWeakObject::release() noexcept {
     if (m_nRefCount.fetch_sub(1, std::memory_order_acq_rel) != 1)
         return;
-    if (WeakAdapter* pAdapter = m_pAdapter.load(std::memory_order_acquire))
-        pAdapter->objectDying();
     m_nRefCount.store(DYING_COUNT);
     delete this;
 }

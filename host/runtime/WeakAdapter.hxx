@@ -9,7 +9,8 @@
 namespace vost {
 
 /// What weak references hold: a pointer to the object that the object itself clears, under
-/// the adapter's lock, once its count has reached zero and before it is destroyed.
+/// the adapter's lock, in the last step of its destruction. Before that the object's count
+/// refuses upgrades: it is zero, or parked while the destructor runs.
 class WeakAdapter final : public XAdapter {
 public:
     explicit WeakAdapter(OWeakObject* pObject) : m_pObject(pObject) {}
@@ -19,7 +20,7 @@ public:
     void release() noexcept override;
     Reference<XInterface> queryAdapted() override;
 
-    /// Called by the dying object.
+    /// Called by the object's destructor.
     void objectDying();
 
 private:

@@ -5,6 +5,9 @@
 #include <vost/Exceptions.hxx>
 #include <vost/WeakImplHelper.hxx>
 
+#include <string>
+#include <unordered_map>
+
 using namespace vost;
 using namespace modeltest;
 
@@ -47,3 +50,11 @@ EXPORTED int boundary_callHostObject(XInterface* hostObject) {
 }
 
 extern "C" int boundary_internalHelper() { return 42; }
+
+/// Counts the calls per name in a hash map, as the add-on's registries do. Code like this
+/// instantiates the standard library's templates inside the component, among them symbols
+/// that the dynamic linker binds uniquely per process unless the component keeps them local.
+EXPORTED int boundary_countCall(const char* name) {
+    static std::unordered_map<std::string, int> calls;
+    return ++calls[name];
+}

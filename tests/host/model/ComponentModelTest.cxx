@@ -194,6 +194,48 @@ TEST(Lifetime, referenceTakenInsideTheDestructorDoesNotDestroyTwice) {
     EXPECT_EQ(getLiveObjectCount(), before);
 }
 
+/// Takes a weak reference to itself while it is being destroyed, as a listener that registers
+/// itself somewhere from its destructor would.
+class WeakensItselfWhileDying : public WeakImplHelper1<XAlpha> {
+public:
+    explicit WeakensItselfWhileDying(WeakReference<XAlpha>* pTaken) : m_pTaken(pTaken) {}
+    ~WeakensItselfWhileDying() override {
+        if (!m_pTaken)
+            return;
+        *m_pTaken = WeakReference<XAlpha>(Reference<XAlpha>(this));
+        s_bUpgradedWhileDying = m_pTaken->get().is();
+    }
+    int alpha() override { return 1; }
+
+    static inline bool s_bUpgradedWhileDying = false;
+
+private:
+    WeakReference<XAlpha>* m_pTaken;
+};
+
+/// The parameter: whether a weak reference was handed out while the object lived.
+class WeakReferenceTakenWhileDying : public ::testing::TestWithParam<bool> {};
+
+TEST_P(WeakReferenceTakenWhileDying, upgradesToNothing) {
+    WeakReference<XAlpha> taken;
+    {
+        Reference<XAlpha> object(new WeakensItselfWhileDying(&taken));
+        WeakReference<XAlpha> whileAlive;
+        if (GetParam())
+            whileAlive = WeakReference<XAlpha>(object);
+    }
+    EXPECT_FALSE(WeakensItselfWhileDying::s_bUpgradedWhileDying);
+    // A new object may be given the dead one's storage; a weak reference that still points
+    // there would hand out this stranger instead of nothing.
+    Reference<XAlpha> stranger(new WeakensItselfWhileDying(nullptr));
+    EXPECT_FALSE(taken.get().is());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lifetime, WeakReferenceTakenWhileDying, ::testing::Bool(),
+                         [](const auto& info) {
+                             return info.param ? "afterOneTakenWhileAlive" : "asTheFirst";
+                         });
+
 class Counter : public WeakImplHelper1<XServiceInfo> {
 public:
     static Reference<XInterface> create(const Reference<XMultiServiceFactory>&) {

@@ -2,11 +2,14 @@
 // such as the program folder's "versionrc". Reading never fails; what cannot be read is absent.
 #include <vost/Bootstrap.hxx>
 
-#include <cstdio>
+#include <cerrno>
+#include <fcntl.h>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <unordered_map>
 
 namespace vost {
@@ -25,17 +28,47 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
 }
 
-/// The file's bytes; nothing at all when it cannot be read to its end (such as a folder).
-std::string readWholeFile(const std::string& path) {
-    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file)
+/// Closes a file descriptor when it goes.
+struct FileDescriptor {
+    int fd;
+    ~FileDescriptor() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+/// The bytes of the regular file at `path`; nothing at all when it is not one (a folder, a
+/// FIFO, a device such as /dev/zero), is larger than BOOTSTRAP_FILE_LIMIT or cannot be read
+/// to its end. Opening without blocking means a FIFO with no writer cannot stop the caller.
+std::string readSettingsFile(const std::string& path) {
+    const FileDescriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    struct stat status {};
+    if (file.fd < 0 || ::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_size > static_cast<off_t>(BOOTSTRAP_FILE_LIMIT))
         return {};
     std::string content;
+    content.reserve(static_cast<std::size_t>(status.st_size));
     char chunk[4096];
-    std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0)
-        content.append(chunk, got);
-    return std::ferror(file.get()) ? std::string() : content;
+    for (;;) {
+        const ssize_t got = ::read(file.fd, chunk, sizeof chunk);
+        if (got == 0)
+            return content;
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return {};
+        content.append(chunk, static_cast<std::size_t>(got));
+        if (content.size() > BOOTSTRAP_FILE_LIMIT) // it grew past the limit while being read
+            return {};
+    }
+}
+
+/// A byte-order mark says only that the file is UTF-8; left in, it would hide the first key.
+std::string_view withoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+    if (text.substr(0, BYTE_ORDER_MARK.size()) == BYTE_ORDER_MARK)
+        text.remove_prefix(BYTE_ORDER_MARK.size());
+    return text;
 }
 
 /// Keeps the key=value lines of `text`; the first line for a key wins.
@@ -84,8 +117,10 @@ bool lookUp(const BootstrapSettings& settings, const OUString& rName, OUString& 
 
 std::unique_ptr<BootstrapSettings> readSettings(const OUString& rIniName) {
     auto pSettings = std::make_unique<BootstrapSettings>();
-    if (!rIniName.isEmpty())
-        parseLines(readWholeFile(rIniName.toUtf8()), *pSettings);
+    if (!rIniName.isEmpty()) {
+        const std::string content = readSettingsFile(rIniName.toUtf8());
+        parseLines(withoutByteOrderMark(content), *pSettings);
+    }
     return pSettings;
 }
 

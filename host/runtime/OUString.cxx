@@ -1,5 +1,7 @@
 #include <vost/OUString.hxx>
 
+#include "Utf8Decoder.hxx"
+
 #include <algorithm>
 #include <cassert>
 #include <limits>
@@ -29,16 +31,6 @@ void appendUtf8(std::string& out, char32_t cp) {
         out += char(0x80 | ((cp >> 12) & 0x3F));
         out += char(0x80 | ((cp >> 6) & 0x3F));
         out += char(0x80 | (cp & 0x3F));
-    }
-}
-
-void appendUtf16(std::u16string& out, char32_t cp) {
-    if (cp < 0x10000)
-        out += char16_t(cp);
-    else {
-        cp -= 0x10000;
-        out += char16_t(0xD800 + (cp >> 10));
-        out += char16_t(0xDC00 + (cp & 0x3FF));
     }
 }
 
@@ -90,44 +82,7 @@ OUString OUString::createFromAscii(const char* ascii) {
     return ascii ? OUString(ascii, std::char_traits<char>::length(ascii), 0) : OUString();
 }
 
-OUString OUString::fromUtf8(std::string_view utf8) {
-    std::u16string out;
-    out.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
-        int extra = lead < 0x80           ? 0
-                    : (lead >> 5) == 0x6  ? 1
-                    : (lead >> 4) == 0xE  ? 2
-                    : (lead >> 3) == 0x1E ? 3
-                                          : -1;
-        char32_t cp = extra == 0   ? lead
-                      : extra == 1 ? (lead & 0x1F)
-                      : extra == 2 ? (lead & 0x0F)
-                                   : (lead & 0x07);
-        bool valid = extra >= 0;
-        for (int k = 1; valid && k <= extra; ++k) {
-            if (i + static_cast<std::size_t>(k) >= utf8.size()) {
-                valid = false;
-                break;
-            }
-            const unsigned char next =
-                static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
-            if ((next & 0xC0) != 0x80)
-                valid = false;
-            else
-                cp = (cp << 6) | (next & 0x3F);
-        }
-        if (!valid || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            out += u'\uFFFD';
-            ++i;
-            continue;
-        }
-        appendUtf16(out, cp);
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return OUString(std::move(out));
-}
+OUString OUString::fromUtf8(std::string_view utf8) { return OUString(decodeUtf8(utf8)); }
 
 bool OUString::equalsIgnoreAsciiCase(const OUString& other) const {
     const auto a = view();

@@ -34,6 +34,8 @@ public:
     OUString(const char16_t* text, std::int32_t length);
 
     static OUString createFromAscii(const char* ascii);
+    /// Decodes UTF-8 strictly: overlong forms, encoded surrogates, values past U+10FFFF and
+    /// broken sequences become U+FFFD, one for each maximal subpart of the bad bytes.
     static OUString fromUtf8(std::string_view utf8);
 
     std::int32_t getLength() const { return m_pData ? m_pData->length : 0; }

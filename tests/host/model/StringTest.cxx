@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 using namespace vost;
@@ -57,6 +58,57 @@ TEST(OUString, convertsUtf8BothWays) {
                                           "b");
     // Bytes that are not UTF-8 arrive as U+FFFD.
     EXPECT_EQ(OUString::fromUtf8("a\xFF").toUtf8(), "a\xEF\xBF\xBD");
+}
+
+struct Utf8Case {
+    const char* what;
+    std::string_view bytes;
+    std::u16string_view decoded;
+};
+
+// Each stretch of bad bytes that could not begin a well-formed sequence any longer becomes one
+// U+FFFD, so a forbidden character can never be smuggled in through another spelling of it.
+constexpr Utf8Case UTF8_CASES[] = {
+    {"overlong '/'", "\xC0\xAF", u"\uFFFD\uFFFD"},
+    {"overlong U+0000", "\xC0\x80", u"\uFFFD\uFFFD"},
+    {"overlong '/' in three bytes", "\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},
+    {"overlong '/' in four bytes", "\xF0\x80\x80\xAF", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+    {"overlong U+07FF", "\xE0\x9F\xBF", u"\uFFFD\uFFFD\uFFFD"},
+    {"overlong U+FFFF", "\xF0\x8F\xBF\xBF", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+    {"surrogate U+D800", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
+    {"surrogate U+DFFF", "\xED\xBF\xBF", u"\uFFFD\uFFFD\uFFFD"},
+    {"U+110000", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+    {"F5 lead", "\xF5\x80\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+    {"FF", "a\xFF", u"a\uFFFD"},
+    {"a stray continuation byte", "\x80", u"\uFFFD"},
+    {"cut short by an ASCII byte",
+     "\xE2\x82"
+     "A",
+     u"\uFFFDA"},
+    {"cut short by the end", "x\xF0\x9F\x98", u"x\uFFFD"},
+    {"U+0080", "\xC2\x80", u"\u0080"},
+    {"U+07FF", "\xDF\xBF", u"\u07FF"},
+    {"U+0800", "\xE0\xA0\x80", u"\u0800"},
+    {"U+D7FF", "\xED\x9F\xBF", u"\uD7FF"},
+    {"U+E000", "\xEE\x80\x80", u"\uE000"},
+    {"U+FFFF", "\xEF\xBF\xBF", u"\uFFFF"},
+    {"U+10000", "\xF0\x90\x80\x80", u"\U00010000"},
+    {"U+10FFFF", "\xF4\x8F\xBF\xBF", u"\U0010FFFF"},
+    // The Unicode standard's examples of substituting maximal subparts.
+    {"mixed", "\x61\xF1\x80\x80\xE1\x80\xC2\x62\x80\x63\x80\xBF\x64",
+     u"a\uFFFD\uFFFD\uFFFDb\uFFFDc\uFFFD\uFFFDd"},
+    {"non-shortest forms", "\xC0\xAF\xE0\x80\xBF\xF0\x81\x82\x41",
+     u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDA"},
+    {"surrogates", "\xED\xA0\x80\xED\xBF\xBF\xED\xAF\x41",
+     u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDA"},
+    {"other ill-formed bytes", "\xF4\x91\x92\x93\xFF\x41\x80\xBF\x42",
+     u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDA\uFFFD\uFFFDB"},
+    {"truncated sequences", "\xE1\x80\xE2\xF0\x91\x92\xF1\xBF\x41", u"\uFFFD\uFFFD\uFFFD\uFFFDA"},
+};
+
+TEST(OUString, decodesUtf8ByTheUnicodeRulesWithOneReplacementPerMaximalSubpart) {
+    for (const Utf8Case& c : UTF8_CASES)
+        EXPECT_TRUE(OUString::fromUtf8(c.bytes).view() == c.decoded) << c.what;
 }
 
 TEST(OUStringBuffer, buildsAStringAndEmptiesOnHandOver) {

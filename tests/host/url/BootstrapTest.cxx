@@ -5,10 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <pthread.h>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace vost;
 
@@ -72,6 +79,49 @@ TEST_F(BootstrapSettingsTest, AMissingOrUnreadableFileReadsAsEmpty) {
     EXPECT_EQ(lookUp(OUString::fromUtf8(m_aFolder.path().string()), "A"), std::nullopt)
         << "a folder is not a settings file";
     EXPECT_EQ(lookUp(OUString(), "A"), std::nullopt);
+}
+
+TEST_F(BootstrapSettingsTest, AByteOrderMarkDoesNotHideTheFirstKey) {
+    const OUString path = write("versionrc", "\xEF\xBB\xBFProductBuildid=77\nNext=1\n");
+    EXPECT_EQ(lookUp(path, "ProductBuildid"), "77");
+    EXPECT_EQ(lookUp(path, "Next"), "1");
+    EXPECT_EQ(lookUp(write("marks", "A=\xEF\xBB\xBFx\n"), "A"), "\xEF\xBB\xBFx")
+        << "only a mark at the start of the file is dropped";
+}
+
+TEST_F(BootstrapSettingsTest, AFileLargerThanTheLimitReadsAsEmpty) {
+    const std::string firstLine = "A=1\n";
+    const std::string atTheLimit =
+        firstLine + std::string(BOOTSTRAP_FILE_LIMIT - firstLine.size(), '#');
+    EXPECT_EQ(lookUp(write("limit", atTheLimit), "A"), "1");
+    EXPECT_EQ(lookUp(write("past-limit", atTheLimit + "#"), "A"), std::nullopt);
+}
+
+TEST_F(BootstrapSettingsTest, ADeviceReadsAsEmpty) {
+    // Endless: read to its end, it would exhaust memory.
+    EXPECT_EQ(lookUp(OUString("/dev/zero"), "A"), std::nullopt);
+}
+
+TEST_F(BootstrapSettingsTest, AFifoReadsAsEmptyWithoutWaitingForAWriter) {
+    const std::filesystem::path fifo = m_aFolder.path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // A writer that would hand a blocking reader a key; it waits until some reader opens.
+    std::thread writer([&fifo] {
+        sigset_t pipeSignal;
+        sigemptyset(&pipeSignal);
+        sigaddset(&pipeSignal, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr); // a reader gone is no crash
+        const int fd = ::open(fifo.c_str(), O_WRONLY);
+        if (fd >= 0) {
+            [[maybe_unused]] const ssize_t ignored = ::write(fd, "A=1\n", 4);
+            ::close(fd);
+        }
+    });
+    EXPECT_EQ(lookUp(OUString::fromUtf8(fifo.string()), "A"), std::nullopt);
+    // Lets the writer go if it is still waiting for a reader.
+    const int release = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    writer.join();
+    ::close(release);
 }
 
 TEST_F(BootstrapSettingsTest, AMissingKeyTakesTheDefaultWhenOneIsGiven) {

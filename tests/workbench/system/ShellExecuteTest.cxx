@@ -1,4 +1,5 @@
 // The stand-in host's shell-execute service: URLs only, one argument, never a shell.
+#include <ConfigAccess.hxx>
 #include <LaunchRecorder.hxx>
 
 #include <vost/Exceptions.hxx>
@@ -6,6 +7,9 @@
 #include <vost/system/XSystemShellExecute.hxx>
 
 #include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
 
 using namespace vost;
 using testing_support::TestHost;
@@ -70,6 +74,96 @@ INSTANTIATE_TEST_SUITE_P(
                     u"xdg-open https://example.org", u"firefox https://example.org", u"-x",
                     u"--help", u"://example.org", u"1http://example.org", u"ht tp://example.org",
                     u"https:", u"https://example.org/\nsecond line", u"https://example.org/\tx"));
+
+struct RefusedUrl {
+    std::u16string_view url;
+    const char* messageNames; // what the refusal's message must name
+};
+
+// Schemes other than the configured ones would let a document open local files or run code
+// through the desktop; the characters make a URL look like another when it is shown.
+constexpr RefusedUrl REFUSED_URLS[] = {
+    {u"file:///etc/passwd", "\"file:\""},
+    {u"FILE:///etc/passwd", "\"FILE:\""},
+    {u"javascript:alert(1)", "\"javascript:\""},
+    {u"data:text/html,<script>alert(1)</script>", "\"data:\""},
+    {u"ftp://example.org/", "\"ftp:\""},
+    {u"https-evil://example.org/", "\"https-evil:\""},
+    {u"https://example.org/\u0080", "U+0080 at position 20"},
+    {u"https://example.org/\u009B31m", "U+009B at position 20"},
+    {u"https://example.org/\u202Egnp.exe", "U+202E at position 20"},
+    {u"https://ex\u202Aample.org/", "U+202A at position 10"},
+    {u"https://example.org/\u2066x\u2069", "U+2066 at position 20"},
+    {u"https://example.org/a\u2069", "U+2069 at position 21"},
+    {u"https://example.org/\u200E", "U+200E at position 20"},
+    {u"https://example.org/\u200F", "U+200F at position 20"},
+    {u"https://example.org/\u061C", "U+061C at position 20"},
+    {u"javascript:alert(1)\u202E", "U+202E at position 19"},
+};
+
+TEST_F(ShellExecuteTest, RefusesSchemesTheHostDoesNotAllowAndCharactersThatDisguiseAUrl) {
+    for (const RefusedUrl& c : REFUSED_URLS) {
+        const std::string url = OUString(c.url).toUtf8();
+        try {
+            m_xShellExecute->execute(OUString(c.url), OUString(),
+                                     SystemShellExecuteFlags::DEFAULTS);
+            ADD_FAILURE() << "accepted " << url;
+        } catch (const IllegalArgumentException& e) {
+            EXPECT_NE(e.Message.toUtf8().find(c.messageNames), std::string::npos)
+                << url << ": " << e.Message.toUtf8();
+            EXPECT_EQ(e.ArgumentPosition, 0) << url;
+        }
+    }
+    EXPECT_EQ(m_aHost.context().journal.count("SystemShellExecute.execute"), 0u);
+    EXPECT_TRUE(m_aRecorder.launches().empty());
+}
+
+TEST_F(ShellExecuteTest, OpensTheAllowedSchemesInAnyCase) {
+    const std::u16string_view accepted[] = {
+        u"http://example.org/", u"HTTPS://example.org/", u"Https://example.org/",
+        u"mailto:someone@example.org",
+        // Neighbours of the refused ranges are ordinary characters.
+        u"https://example.org/\u007E\u00A0\u200D\u2010\u2070\u061B"};
+    for (const std::u16string_view url : accepted)
+        m_xShellExecute->execute(OUString(url), OUString(),
+                                 SystemShellExecuteFlags::NO_SYSTEM_ERROR_MESSAGE);
+    EXPECT_EQ(m_aRecorder.waitForLaunches(std::size(accepted)).size(), std::size(accepted));
+}
+
+TEST_F(ShellExecuteTest, TheHostsConfigurationSaysWhichSchemesAreOpened) {
+    testing_support::commitValue(m_aHost.factory(), "/org.velmoraine.Setup/ShellExecute",
+                                 "vmAllowedSchemes", Any(OUString("  Gopher\tmailto ")));
+    m_xShellExecute->execute("gopher://example.org/", OUString(),
+                             SystemShellExecuteFlags::DEFAULTS);
+    m_xShellExecute->execute("MAILTO:someone@example.org", OUString(),
+                             SystemShellExecuteFlags::DEFAULTS);
+    EXPECT_THROW(m_xShellExecute->execute("https://example.org/", OUString(),
+                                          SystemShellExecuteFlags::DEFAULTS),
+                 IllegalArgumentException);
+    EXPECT_EQ(m_aRecorder.waitForLaunches(2).size(), 2u);
+
+    testing_support::commitValue(m_aHost.factory(), "/org.velmoraine.Setup/ShellExecute",
+                                 "vmAllowedSchemes", Any(OUString()));
+    EXPECT_THROW(m_xShellExecute->execute("gopher://example.org/", OUString(),
+                                          SystemShellExecuteFlags::DEFAULTS),
+                 IllegalArgumentException)
+        << "an empty list opens nothing";
+}
+
+TEST(ShellExecuteWithoutConfiguration, OpensOnlyTheDefaultSchemes) {
+    LaunchRecorder recorder;
+    testing_support::TempDir profile;
+    workbench::HostSetup setup = testing_support::installedSetup(profile.path());
+    setup.installedConfigDirs.clear();
+    const workbench::StandInHost host = workbench::createStandInHost(setup);
+    const Reference<XSystemShellExecute> xShellExecute = shellExecuteOf(host.factory());
+
+    EXPECT_THROW(
+        xShellExecute->execute("file:///etc/passwd", OUString(), SystemShellExecuteFlags::DEFAULTS),
+        IllegalArgumentException);
+    xShellExecute->execute("https://example.org/", OUString(), SystemShellExecuteFlags::DEFAULTS);
+    EXPECT_EQ(recorder.waitForLaunches(1).size(), 1u);
+}
 
 TEST_F(ShellExecuteTest, RefusesParametersBesideTheUrl) {
     EXPECT_THROW(m_xShellExecute->execute("https://example.org", "--new-window",

@@ -1,11 +1,14 @@
 #include "SystemShellExecute.hxx"
 
 #include "AbsoluteUrl.hxx"
+#include "AllowedSchemes.hxx"
+#include "DisguisingCharacters.hxx"
 
 #include <vost/Exceptions.hxx>
 #include <vost/system/SystemShellExecuteFlags.hxx>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -35,19 +38,24 @@ void reapInBackground(pid_t pid) {
     }).detach();
 }
 
+/// "U+202E", the way a person looks the character up.
+std::string codePointName(char16_t c) {
+    char name[8];
+    std::snprintf(name, sizeof name, "U+%04X", unsigned(c));
+    return name;
+}
+
 } // namespace
 
-SystemShellExecute::SystemShellExecute(std::shared_ptr<HostContext> context)
-    : m_pContext(std::move(context)) {}
+SystemShellExecute::SystemShellExecute(std::shared_ptr<HostContext> context,
+                                       Reference<XMultiServiceFactory> xServiceManager)
+    : m_pContext(std::move(context)), m_xServiceManager(std::move(xServiceManager)) {}
 
 void SystemShellExecute::execute(const OUString& aCommand, const OUString& aParameter,
                                  std::int32_t nFlags) {
     m_pContext->faults.check("SystemShellExecute.execute");
+    checkUrl(aCommand);
     const Reference<XInterface> xSelf(static_cast<OWeakObject*>(this));
-    if (!isAbsoluteUrl(aCommand.view()))
-        throw IllegalArgumentException("SystemShellExecute: not an absolute URL with a scheme: \"" +
-                                           aCommand + "\"",
-                                       xSelf, 0);
     if (!aParameter.isEmpty())
         throw IllegalArgumentException(
             "SystemShellExecute: a URL handler takes no parameters, got \"" + aParameter + "\"",
@@ -61,6 +69,29 @@ void SystemShellExecute::execute(const OUString& aCommand, const OUString& aPara
                        "\": " + std::strerror(error),
                    nFlags);
     reapInBackground(pid);
+}
+
+void SystemShellExecute::checkUrl(const OUString& aCommand) {
+    const Reference<XInterface> xSelf(static_cast<OWeakObject*>(this));
+    const std::u16string_view url = aCommand.view();
+    if (!isAbsoluteUrl(url))
+        throw IllegalArgumentException("SystemShellExecute: not an absolute URL with a scheme: \"" +
+                                           aCommand + "\"",
+                                       xSelf, 0);
+    // Not echoed: shown, the URL would be disguised all the same.
+    if (const auto position = findDisguisingCharacter(url))
+        throw IllegalArgumentException(
+            OUString::fromUtf8("SystemShellExecute: the URL holds " +
+                               codePointName(url[*position]) + " at position " +
+                               std::to_string(*position) +
+                               ", a character that can make it look like another URL"),
+            xSelf, 0);
+    const OUString scheme = aCommand.copy(0, aCommand.indexOf(u':'));
+    const AllowedSchemes allowed = AllowedSchemes::read(m_xServiceManager);
+    if (!allowed.allows(scheme))
+        throw IllegalArgumentException("SystemShellExecute: the host does not open \"" + scheme +
+                                           ":\" URLs; it opens only: " + allowed.describe(),
+                                       xSelf, 0);
 }
 
 void SystemShellExecute::failLaunch(const std::string& message, std::int32_t nFlags) {

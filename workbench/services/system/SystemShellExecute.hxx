@@ -3,6 +3,7 @@
 #include "../HostContext.hxx"
 
 #include <vost/WeakImplHelper.hxx>
+#include <vost/XMultiServiceFactory.hxx>
 #include <vost/system/XSystemShellExecute.hxx>
 
 #include <memory>
@@ -14,9 +15,13 @@ namespace workbench {
 /// wait for it: a browser may run for hours.
 class SystemShellExecute : public vost::WeakImplHelper1<vost::XSystemShellExecute> {
 public:
-    explicit SystemShellExecute(std::shared_ptr<HostContext> context);
+    /// `xServiceManager` gives the host's configuration, which says what schemes are opened.
+    SystemShellExecute(std::shared_ptr<HostContext> context,
+                       vost::Reference<vost::XMultiServiceFactory> xServiceManager);
 
-    /// Refuses anything but an absolute URL, and any parameters, with IllegalArgumentException.
+    /// Refuses, with IllegalArgumentException, anything but an absolute URL; a URL holding a
+    /// character that disguises it (see findDisguisingCharacter); a scheme that the host's
+    /// configuration does not allow (see AllowedSchemes); and any parameters.
     /// Each launch is journaled as "SystemShellExecute.execute <url>". A handler that cannot be
     /// started raises RuntimeException; unless NO_SYSTEM_ERROR_MESSAGE is set, the host also
     /// shows that message ("SystemShellExecute.errorMessage" in the journal).
@@ -24,9 +29,11 @@ public:
                  std::int32_t nFlags) override;
 
 private:
+    void checkUrl(const vost::OUString& aCommand);
     [[noreturn]] void failLaunch(const std::string& message, std::int32_t nFlags);
 
     std::shared_ptr<HostContext> m_pContext;
+    vost::Reference<vost::XMultiServiceFactory> m_xServiceManager;
 };
 
 } // namespace workbench

@@ -122,18 +122,18 @@ struct EditCase {
 
 void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 
-class TextBoundariesTest : public ::testing::TestWithParam<EditCase> {
+/// Opens `text` and asks for everything at every offset, so every paragraph is known.
+class BoundariesFixture {
 protected:
-    /// Asks for everything at every offset (so every paragraph's boundaries are known before
-    /// the next edit) and compares it with the reference.
-    void expectTheWholeTextsBoundaries() {
-        const TextBody& rBody = window.document->body();
-        const WholeTextBoundaries reference(rBody.content(), GetParam().locale);
-        for (std::int32_t n = 0; n <= rBody.length(); ++n)
-            ASSERT_EQ(answersAt(rBody.boundaries(), n), reference.at(n))
-                << "at " << n << " in '" << rBody.content().toUtf8() << "'";
+    void open(const char* pText, const char* pLocale) {
+        window = openText(host.host(), {pText}, {pLocale, true});
+        askEverywhere();
     }
-
+    void askEverywhere() {
+        const TextBody& rBody = window.document->body();
+        for (std::int32_t n = 0; n <= rBody.length(); ++n)
+            answersAt(rBody.boundaries(), n);
+    }
     void apply(const Edit& rEdit) {
         TextBody& rBody = window.document->body();
         const std::int32_t nStart = rBody.content().indexOf(u8(rEdit.find));
@@ -145,9 +145,22 @@ protected:
     TextWindow window;
 };
 
+class TextBoundariesTest : public BoundariesFixture, public ::testing::TestWithParam<EditCase> {
+protected:
+    /// Asks for everything at every offset (so every paragraph's boundaries are known before
+    /// the next edit) and compares it with the reference.
+    void expectTheWholeTextsBoundaries() {
+        const TextBody& rBody = window.document->body();
+        const WholeTextBoundaries reference(rBody.content(), GetParam().locale);
+        for (std::int32_t n = 0; n <= rBody.length(); ++n)
+            ASSERT_EQ(answersAt(rBody.boundaries(), n), reference.at(n))
+                << "at " << n << " in '" << rBody.content().toUtf8() << "'";
+    }
+};
+
 TEST_P(TextBoundariesTest, AreThoseOfTheWholeTextAfterEachEdit) {
     const EditCase& c = GetParam();
-    window = openText(host.host(), {c.text}, {c.locale, true});
+    open(c.text, c.locale);
     expectTheWholeTextsBoundaries();
     for (const Edit& rEdit : c.edits) {
         SCOPED_TRACE(std::string("after '") + rEdit.find + "' became '" + rEdit.replaceWith + "'");
@@ -175,6 +188,37 @@ INSTANTIATE_TEST_SUITE_P(Texts, TextBoundariesTest, ::testing::Values(
     EditCase{"Japanese", "東京\n都に住んでいます\n私は寿司が好き", "ja_JP", {
         {"京\n都", "京都"}, {"寿司", "寿\n司"}}},
     EditCase{"Thai", "สวัสดีครับ\nภาษาไทย", "th_TH", {{"ครับ\n", "ครับ"}, {"ภาษา", "\nภาษา"}}}));
+// clang-format on
+
+struct TouchedParagraphsCase {
+    Edit edit;
+    /// The paragraphs the edit touched, as they are after it.
+    const char* touched;
+};
+
+void PrintTo(const TouchedParagraphsCase& c, std::ostream* os) {
+    *os << "'" << c.edit.find << "' becomes '" << c.edit.replaceWith << "'";
+}
+
+class SegmentingAgainTest : public BoundariesFixture,
+                            public ::testing::TestWithParam<TouchedParagraphsCase> {};
+
+TEST_P(SegmentingAgainTest, CoversOnlyTheParagraphsAnEditTouched) {
+    open("alpha beta\ngamma delta\nepsilon", "en_US");
+    const TextBoundaries& rBoundaries = window.document->body().boundaries();
+    const std::int64_t nBefore = rBoundaries.segmentedLength();
+    apply(GetParam().edit);
+    askEverywhere();
+    EXPECT_EQ(rBoundaries.segmentedLength() - nBefore, u8(GetParam().touched).getLength());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Edits, SegmentingAgainTest, ::testing::Values(
+    TouchedParagraphsCase{{"a", "A"}, "Alpha beta\n"},
+    TouchedParagraphsCase{{"gamma", "gamma!"}, "gamma! delta\n"},
+    TouchedParagraphsCase{{"gamma", "pre gamma"}, "pre gamma delta\n"},
+    TouchedParagraphsCase{{"beta\ngamma", "beta gamma"}, "alpha beta gamma delta\n"},
+    TouchedParagraphsCase{{"epsilon", "epsilon\nzeta"}, "epsilon\nzeta"}));
 // clang-format on
 
 } // namespace

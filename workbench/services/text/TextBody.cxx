@@ -11,13 +11,10 @@ namespace workbench {
 
 using namespace vost;
 
-namespace {
-constexpr char16_t PARAGRAPH_BREAK = u'\n';
-}
-
 TextBody::TextBody(std::shared_ptr<HostContext> context, const std::vector<OUString>& rParagraphs,
                    TextOptions options)
-    : m_pContext(std::move(context)), m_aOptions(std::move(options)) {
+    : m_pContext(std::move(context)), m_aOptions(std::move(options)),
+      m_aBoundaries(m_aText, m_aOptions.locale) {
     for (const OUString& rParagraph : rParagraphs) {
         if (&rParagraph != &rParagraphs.front())
             m_aText += PARAGRAPH_BREAK;
@@ -40,17 +37,11 @@ OUString TextBody::textOf(const TextSpan& rSpan) const {
                                                         static_cast<std::size_t>(rSpan.length())));
 }
 
-const TextBoundaries& TextBody::boundaries() const {
-    if (!m_aBoundaries)
-        m_aBoundaries.emplace(m_aText, m_aOptions.locale);
-    return *m_aBoundaries;
-}
-
 void TextBody::replace(const TextSpan& rSpan, const OUString& rNewText) {
     m_pContext->journal.record("Text.replace", rNewText.toUtf8());
     m_aText.replace(static_cast<std::size_t>(rSpan.start), static_cast<std::size_t>(rSpan.length()),
                     rNewText.view());
-    m_aBoundaries.reset();
+    m_aBoundaries.followEdit(rSpan.start, rSpan.end, rNewText.getLength());
     m_aLinks.followEdit(rSpan.start, rSpan.end, rNewText.getLength());
     for (TrackedSpan* pTracked : m_aTracked)
         pTracked->followEdit(rSpan.start, rSpan.end, rNewText.getLength());

@@ -43,7 +43,7 @@ public:
     vost::OUString textOf(const TextSpan& rSpan) const;
     const std::vector<Hyperlink>& hyperlinks() const { return m_aLinks.all(); }
     vost::OUString urlOf(const TextSpan& rSpan) const { return m_aLinks.urlOf(rSpan); }
-    const TextBoundaries& boundaries() const;
+    const TextBoundaries& boundaries() const { return m_aBoundaries; }
     const TextOptions& options() const { return m_aOptions; }
     HostContext& context() const { return *m_pContext; }
     const std::shared_ptr<HostContext>& sharedContext() const { return m_pContext; }
@@ -72,7 +72,7 @@ private:
     std::u16string m_aText;
     Hyperlinks m_aLinks;
     std::vector<TrackedSpan*> m_aTracked;
-    mutable std::optional<TextBoundaries> m_aBoundaries;
+    TextBoundaries m_aBoundaries;
 };
 
 } // namespace workbench

@@ -1,108 +1,121 @@
 #include "TextBoundaries.hxx"
 
-#include <vost/Exceptions.hxx>
-
-#include <unicode/brkiter.h>
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
+#include "TextSpan.hxx"
 
 #include <algorithm>
-#include <memory>
 
 namespace workbench {
 
-using namespace vost;
-
 namespace {
-using BreakIteratorMaker = icu::BreakIterator* (*)(const icu::Locale&, UErrorCode&);
-
-/// The boundaries ICU's iterator of one kind finds in `rText`, with the rule status of the
-/// segment each one ends (the first boundary, 0, ends none and gets status 0).
-template <class OnBoundary>
-void forEachBoundary(BreakIteratorMaker make, const icu::UnicodeString& rText,
-                     const std::string& rLocale, OnBoundary onBoundary) {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> iterator(make(icu::Locale(rLocale.c_str()), status));
-    if (U_FAILURE(status) || !iterator)
-        throw RuntimeException(OUString::fromUtf8(std::string("no text boundaries for locale '") +
-                                                  rLocale + "': " + u_errorName(status)));
-    iterator->setText(rText);
-    for (std::int32_t nPos = iterator->first(); nPos != icu::BreakIterator::DONE;
-         nPos = iterator->next())
-        onBoundary(nPos, nPos == 0 ? 0 : iterator->getRuleStatus());
+/// The paragraph of `rText` that holds `nPos` (< the text's length), with the break that ends
+/// it.
+TextSpan paragraphAround(const std::u16string& rText, std::int32_t nPos) {
+    const std::size_t nBreakBefore =
+        nPos == 0 ? rText.npos : rText.rfind(PARAGRAPH_BREAK, static_cast<std::size_t>(nPos - 1));
+    const std::size_t nBreakAfter = rText.find(PARAGRAPH_BREAK, static_cast<std::size_t>(nPos));
+    return {nBreakBefore == rText.npos ? 0 : static_cast<std::int32_t>(nBreakBefore + 1),
+            nBreakAfter == rText.npos ? static_cast<std::int32_t>(rText.size())
+                                      : static_cast<std::int32_t>(nBreakAfter + 1)};
 }
 } // namespace
 
-TextBoundaries::TextBoundaries(std::u16string_view aText, const std::string& rLocale) {
-    // Read-only alias: ICU only reads the text while the boundaries are found.
-    const icu::UnicodeString text(false, aText.data(), static_cast<std::int32_t>(aText.size()));
-    forEachBoundary(&icu::BreakIterator::createCharacterInstance, text, rLocale,
-                    [this](std::int32_t nPos, std::int32_t) { m_aCharacterStops.push_back(nPos); });
-    std::int32_t nSegmentStart = 0;
-    forEachBoundary(
-        &icu::BreakIterator::createWordInstance, text, rLocale,
-        [&](std::int32_t nPos, std::int32_t nStatus) {
-            if (nPos == 0)
-                return;
-            m_aSegments.push_back({nSegmentStart, nPos, nStatus >= UBRK_WORD_NONE_LIMIT});
-            nSegmentStart = nPos;
-        });
-}
+TextBoundaries::TextBoundaries(const std::u16string& rText, std::string locale)
+    : m_rText(rText), m_aSegmenter(std::move(locale)) {}
 
 std::int32_t TextBoundaries::previousCharacter(std::int32_t nPos) const {
-    auto it = std::lower_bound(m_aCharacterStops.begin(), m_aCharacterStops.end(), nPos);
-    return it == m_aCharacterStops.begin() ? 0 : *(it - 1);
+    if (nPos <= 0)
+        return 0;
+    if (nPos > length())
+        return length();
+    const KnownParagraph& rParagraph = paragraphAt(nPos - 1);
+    return rParagraph.start + rParagraph.boundaries.previousCharacter(nPos - rParagraph.start);
 }
 
 std::int32_t TextBoundaries::nextCharacter(std::int32_t nPos) const {
-    auto it = std::upper_bound(m_aCharacterStops.begin(), m_aCharacterStops.end(), nPos);
-    return it == m_aCharacterStops.end() ? m_aCharacterStops.back() : *it;
+    if (nPos < 0)
+        return 0;
+    if (nPos >= length())
+        return length();
+    const KnownParagraph& rParagraph = paragraphAt(nPos);
+    return rParagraph.start + rParagraph.boundaries.nextCharacter(nPos - rParagraph.start);
 }
 
 bool TextBoundaries::isStartOfWord(std::int32_t nPos) const {
-    const Segment* pSegment = segmentStartingAt(nPos);
-    return pSegment && pSegment->isWord;
+    const std::optional<Segment> segment = segmentStartingAt(nPos);
+    return segment && segment->isWord;
 }
 
 bool TextBoundaries::isEndOfWord(std::int32_t nPos) const {
-    const Segment* pSegment = segmentEndingAt(nPos);
-    return pSegment && pSegment->isWord;
+    const std::optional<Segment> segment = segmentEndingAt(nPos);
+    return segment && segment->isWord;
 }
 
 std::optional<std::int32_t> TextBoundaries::startOfWord(std::int32_t nPos) const {
-    const Segment* pWord = wordAround(nPos);
-    return pWord ? std::optional<std::int32_t>(pWord->start) : std::nullopt;
+    const std::optional<Segment> word = wordAround(nPos);
+    return word ? std::optional<std::int32_t>(word->start) : std::nullopt;
 }
 
 std::optional<std::int32_t> TextBoundaries::endOfWord(std::int32_t nPos) const {
-    const Segment* pWord = wordAround(nPos);
-    return pWord ? std::optional<std::int32_t>(pWord->end) : std::nullopt;
+    const std::optional<Segment> word = wordAround(nPos);
+    return word ? std::optional<std::int32_t>(word->end) : std::nullopt;
 }
 
-const TextBoundaries::Segment* TextBoundaries::wordAround(std::int32_t nPos) const {
-    if (const Segment* pSegment = segmentAt(nPos); pSegment && pSegment->isWord)
-        return pSegment;
-    const Segment* pBefore = segmentEndingAt(nPos);
-    return pBefore && pBefore->isWord ? pBefore : nullptr;
+void TextBoundaries::followEdit(std::int32_t nStart, std::int32_t nEnd, std::int32_t nLength) {
+    std::erase_if(m_aKnownParagraphs, [&](const KnownParagraph& rParagraph) {
+        return isTouchedByEdit(rParagraph, nStart, nEnd);
+    });
+    for (KnownParagraph& rParagraph : m_aKnownParagraphs)
+        if (rParagraph.start > nEnd)
+            rParagraph.start += nLength - (nEnd - nStart);
 }
 
-const TextBoundaries::Segment* TextBoundaries::segmentAt(std::int32_t nPos) const {
-    auto it = std::upper_bound(m_aSegments.begin(), m_aSegments.end(), nPos,
-                               [](std::int32_t n, const Segment& s) { return n < s.start; });
-    if (it == m_aSegments.begin())
-        return nullptr;
-    --it;
-    return nPos < it->end ? &*it : nullptr;
+std::optional<TextBoundaries::Segment> TextBoundaries::wordAround(std::int32_t nPos) const {
+    if (std::optional<Segment> segment = segmentAt(nPos); segment && segment->isWord)
+        return segment;
+    std::optional<Segment> before = segmentEndingAt(nPos);
+    return before && before->isWord ? before : std::nullopt;
 }
 
-const TextBoundaries::Segment* TextBoundaries::segmentStartingAt(std::int32_t nPos) const {
-    const Segment* pSegment = segmentAt(nPos);
-    return pSegment && pSegment->start == nPos ? pSegment : nullptr;
+std::optional<TextBoundaries::Segment> TextBoundaries::segmentAt(std::int32_t nPos) const {
+    if (nPos < 0 || nPos >= length())
+        return std::nullopt;
+    const KnownParagraph& rParagraph = paragraphAt(nPos);
+    const Segment& rSegment = rParagraph.boundaries.segmentAt(nPos - rParagraph.start);
+    return Segment{rParagraph.start + rSegment.start, rParagraph.start + rSegment.end,
+                   rSegment.isWord};
 }
 
-const TextBoundaries::Segment* TextBoundaries::segmentEndingAt(std::int32_t nPos) const {
-    const Segment* pSegment = nPos > 0 ? segmentAt(nPos - 1) : nullptr;
-    return pSegment && pSegment->end == nPos ? pSegment : nullptr;
+std::optional<TextBoundaries::Segment> TextBoundaries::segmentStartingAt(std::int32_t nPos) const {
+    std::optional<Segment> segment = segmentAt(nPos);
+    return segment && segment->start == nPos ? segment : std::nullopt;
+}
+
+std::optional<TextBoundaries::Segment> TextBoundaries::segmentEndingAt(std::int32_t nPos) const {
+    std::optional<Segment> segment = segmentAt(nPos - 1);
+    return segment && segment->end == nPos ? segment : std::nullopt;
+}
+
+const TextBoundaries::KnownParagraph& TextBoundaries::paragraphAt(std::int32_t nPos) const {
+    auto it = std::upper_bound(
+        m_aKnownParagraphs.begin(), m_aKnownParagraphs.end(), nPos,
+        [](std::int32_t n, const KnownParagraph& rParagraph) { return n < rParagraph.start; });
+    if (it != m_aKnownParagraphs.begin() && nPos < (it - 1)->end())
+        return *(it - 1);
+    const TextSpan paragraph = paragraphAround(m_rText, nPos);
+    ParagraphBoundaries boundaries = m_aSegmenter.segment(std::u16string_view(m_rText).substr(
+        static_cast<std::size_t>(paragraph.start), static_cast<std::size_t>(paragraph.length())));
+    m_nSegmentedLength += paragraph.length();
+    return *m_aKnownParagraphs.insert(it, KnownParagraph{paragraph.start, std::move(boundaries)});
+}
+
+bool TextBoundaries::isTouchedByEdit(const KnownParagraph& rParagraph, std::int32_t nStart,
+                                     std::int32_t nEnd) const {
+    // A paragraph wholly behind the edit keeps the break before it; one wholly before keeps
+    // its text, and its end too when that is a break (text inserted there starts the next).
+    const bool bBehind = rParagraph.start > nEnd;
+    const bool bBefore = rParagraph.end() <= nStart &&
+                         m_rText[static_cast<std::size_t>(rParagraph.end() - 1)] == PARAGRAPH_BREAK;
+    return !bBehind && !bBefore;
 }
 
 } // namespace workbench

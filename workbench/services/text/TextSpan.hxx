@@ -5,6 +5,9 @@
 
 namespace workbench {
 
+/// What separates paragraphs in a text document's text.
+inline constexpr char16_t PARAGRAPH_BREAK = u'\n';
+
 /// A stretch of a document's text by UTF-16 offsets, start <= end; start == end is a cursor
 /// position. Paragraphs are separated by one '\n' in the offsets.
 struct TextSpan {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ParagraphBoundaries.hxx"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace workbench {
+
+/// Finds a paragraph's boundaries with ICU's break iterators for one language: a character is
+/// a grapheme cluster (a letter with its accents, an emoji), a word is a run of letters,
+/// digits, kana or ideographs (punctuation and spaces are none). The iterators are made for the
+/// first paragraph asked for and then set on one paragraph after another.
+class ParagraphSegmenter {
+public:
+    /// `locale` is an ICU locale name such as "en_US", "de_DE" or "ja_JP".
+    explicit ParagraphSegmenter(std::string locale);
+    ~ParagraphSegmenter();
+    ParagraphSegmenter(const ParagraphSegmenter&) = delete;
+    ParagraphSegmenter& operator=(const ParagraphSegmenter&) = delete;
+
+    /// Raises vost::RuntimeException when ICU cannot segment text of the locale.
+    ParagraphBoundaries segment(std::u16string_view aParagraph);
+
+private:
+    struct Iterators;
+
+    std::string m_sLocale;
+    std::unique_ptr<Iterators> m_pIterators;
+};
+
+} // namespace workbench

@@ -415,7 +415,8 @@ TEST_F(StatusListenerTest, SearchViaComponent1IsToldEnabledBeforeItIsRegistered)
     const Reference<RecordingStatusListener> xListener = new RecordingStatusListener();
     bool bRegisteredWhenTold = true;
     xListener->setAction([&] {
-        bRegisteredWhenTold = aListeners.front().aContainer.count("SearchViaComponent1") > 0;
+        bRegisteredWhenTold =
+            aListenerHelper.Listeners().front().aContainer.count("SearchViaComponent1") > 0;
     });
     const URL aURL = commandURL("SearchViaComponent1");
 

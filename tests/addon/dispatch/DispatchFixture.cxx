@@ -1,6 +1,6 @@
 #include "DispatchFixture.hxx"
 
-#include <dispatch/ListenerItem.hxx>
+#include <dispatch/ListenerHelper.hxx>
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ namespace dispatch_test {
 void DispatchFixture::TearDown() {
     while (!m_aOpenFrames.empty())
         closeWindow(m_aOpenFrames.back());
-    EXPECT_TRUE(aListeners.empty()) << "a window left items in the registry";
+    EXPECT_TRUE(aListenerHelper.Listeners().empty()) << "a window left items in the registry";
 }
 
 TextWindow DispatchFixture::openTextWindow(const std::vector<std::string>& rParagraphs,

@@ -477,3 +477,27 @@ TEST_F(CommandTest, InASpreadsheetTheCommandsSearchTheCopiedSelection) {
 }
 
 } // namespace
+
+// --- The host the options come from ----------------------------------------------------------
+
+namespace {
+
+// The page template is read from the host the command runs on: a fault armed there reaches the
+// read, and without a template there is no URL to open.
+TEST_F(CommandTest, TheWebSearchReadsItsTemplateFromTheHostItRunsOn) {
+    const TextWindow aWindow = openTextWindow({"hello"});
+    aWindow.view->selectRange(0, 5);
+    context().faults.arm("ConfigurationAccess.getByName", RuntimeException("options unreadable"));
+
+    run(aWindow, "SearchOnWeb");
+
+    EXPECT_EQ(launchedURLs(), std::vector<std::string>{});
+}
+
+// The options store stays bound to the suite's host: a test cannot read options through a host
+// of its own.
+TEST_F(CommandTest, NoTestMakesAHostOfItsOwn) {
+    EXPECT_THROW({ const testing_support::TestHost aSecondHost; }, std::logic_error);
+}
+
+} // namespace

@@ -4,14 +4,13 @@
 #include "SearchCommands.hxx"
 
 #include <menu/MenuExtender.hxx>
+#include <menu/ShellExecuteUrl.hxx>
 
 #include <vost/Exceptions.hxx>
 #include <vost/awt/XWindow.hxx>
 #include <vost/beans/XPropertySet.hxx>
 #include <vost/frame/XDispatchHelper.hxx>
 #include <vost/frame/XDispatchProvider.hxx>
-#include <vost/system/SystemShellExecuteFlags.hxx>
-#include <vost/system/XSystemShellExecute.hxx>
 #include <vost/text/XText.hxx>
 #include <vost/view/XSelectionSupplier.hxx>
 
@@ -113,16 +112,7 @@ void BaseDispatch::SearchDefinition() {
     const OUString sSearchWord = SelectedText(xSelRange);
     if (sSearchWord.isEmpty())
         return;
-    const OUString sURL = MenuExtender::CreateSearchDefinitionURL(sSearchWord, mxMSF);
-    const Reference<XSystemShellExecute> xShellExecute(
-        mxMSF->createInstance("com.qir.vost.system.SystemShellExecute"), UNO_QUERY);
-    if (!xShellExecute.is())
-        return;
-    // The shell service tells the user itself when the page cannot be opened.
-    try {
-        xShellExecute->execute(sURL, OUString(), SystemShellExecuteFlags::DEFAULTS);
-    } catch (const Exception&) {
-    }
+    ShellExecuteUrl(MenuExtender::CreateSearchDefinitionURL(sSearchWord, mxMSF), mxMSF);
 }
 
 void BaseDispatch::SearchOnWeb() {

@@ -7,7 +7,7 @@
 
 using namespace vost;
 
-ListenerHelper aListenerHelper;
+constinit ListenerHelper aListenerHelper;
 
 namespace {
 
@@ -15,7 +15,8 @@ namespace {
 constexpr std::size_t BUCKET_COUNT_HINT = 100;
 
 ListenerItem lcl_NewItem(const Reference<XFrame>& xFrame) {
-    ListenerItem aItem{ListenerMap(BUCKET_COUNT_HINT), DispatchMap(BUCKET_COUNT_HINT), xFrame};
+    ListenerItem aItem{ListenerMap(BUCKET_COUNT_HINT), DispatchMap(BUCKET_COUNT_HINT), xFrame,
+                       Reference<XInterface>(xFrame, UNO_QUERY)};
     return aItem;
 }
 
@@ -24,7 +25,7 @@ ListenerItem lcl_NewItem(const Reference<XFrame>& xFrame) {
 void ListenerHelper::AddListener(const Reference<XFrame>& xFrame,
                                  const Reference<XStatusListener>& xControl,
                                  const OUString& aCommand) {
-    const AllListeners::iterator pItem = FindListenerItem(xFrame);
+    const AllListeners::iterator pItem = FindItem(xFrame);
     if (pItem == aListeners.end())
         return;
     pItem->aContainer[aCommand].push_back(xControl);
@@ -33,7 +34,7 @@ void ListenerHelper::AddListener(const Reference<XFrame>& xFrame,
 void ListenerHelper::RemoveListener(const Reference<XFrame>& xFrame,
                                     const Reference<XStatusListener>& xControl,
                                     const OUString& aCommand) {
-    const AllListeners::iterator pItem = FindListenerItem(xFrame);
+    const AllListeners::iterator pItem = FindItem(xFrame);
     if (pItem == aListeners.end())
         return;
     const ListenerMap::iterator pList = pItem->aContainer.find(aCommand);
@@ -50,7 +51,7 @@ void ListenerHelper::RemoveListener(const Reference<XFrame>& xFrame,
 
 void ListenerHelper::Notify(const Reference<XFrame>& xFrame, const OUString& aCommand,
                             FeatureStateEvent& rEvent) {
-    const AllListeners::iterator pItem = FindListenerItem(xFrame);
+    const AllListeners::iterator pItem = FindItem(xFrame);
     if (pItem == aListeners.end())
         return;
     const DispatchMap::const_iterator pDispatch = pItem->aDispatchMap.find(aCommand);
@@ -68,7 +69,7 @@ void ListenerHelper::Notify(const Reference<XFrame>& xFrame, const OUString& aCo
 
 Reference<XDispatch> ListenerHelper::GetDispatch(const Reference<XFrame>& xFrame,
                                                  const OUString& aCommand) {
-    const AllListeners::iterator pItem = FindListenerItem(xFrame);
+    const AllListeners::iterator pItem = FindItem(xFrame);
     if (pItem == aListeners.end())
         return Reference<XDispatch>();
     const DispatchMap::const_iterator pDispatch = pItem->aDispatchMap.find(aCommand);
@@ -77,7 +78,7 @@ Reference<XDispatch> ListenerHelper::GetDispatch(const Reference<XFrame>& xFrame
 
 void ListenerHelper::AddDispatch(const Reference<XDispatch>& xDispatch,
                                  const Reference<XFrame>& xFrame, const OUString& aCommand) {
-    const AllListeners::iterator pItem = FindListenerItem(xFrame);
+    const AllListeners::iterator pItem = FindItem(xFrame);
     if (pItem != aListeners.end()) {
         // The object replaced goes only after the map holds the new one.
         const Reference<XDispatch> xReplaced =
@@ -88,4 +89,34 @@ void ListenerHelper::AddDispatch(const Reference<XDispatch>& xDispatch,
     aItem.aDispatchMap[aCommand] = xDispatch;
     aListeners.push_back(std::move(aItem));
     xFrame->addEventListener(new ListenerItemEventListener(xFrame));
+}
+
+void ListenerHelper::RemoveItem(const Reference<XFrame>& xFrame) {
+    const AllListeners::iterator pItem = FindItem(xFrame);
+    if (pItem == aListeners.end())
+        return;
+    // The item's last references are released only after it has left the list: the
+    // destructors of its dispatch objects and listeners may call the registry again.
+    const ListenerItem aRemoved = std::move(*pItem);
+    aListeners.erase(pItem);
+}
+
+AllListeners::iterator ListenerHelper::FindItem(const Reference<XFrame>& xFrame) {
+    // The dispatch objects of a window pass the very reference its item was made with, and the
+    // same pointer is the same window: most lookups end here, without a query.
+    const AllListeners::iterator pSamePointer =
+        std::find_if(aListeners.begin(), aListeners.end(), [&xFrame](const ListenerItem& rItem) {
+            return rItem.xFrame.get() == xFrame.get();
+        });
+    if (pSamePointer != aListeners.end())
+        return pSamePointer;
+    // Otherwise one query for the window asked about; each item's identity was taken when it
+    // was made, so a window the registry does not know costs a pointer comparison per item.
+    const Reference<XInterface> xIdentity(xFrame, UNO_QUERY);
+    if (!xIdentity.is())
+        return aListeners.end();
+    return std::find_if(aListeners.begin(), aListeners.end(),
+                        [&xIdentity](const ListenerItem& rItem) {
+                            return rItem.xFrameIdentity.get() == xIdentity.get();
+                        });
 }

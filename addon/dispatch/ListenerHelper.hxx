@@ -4,9 +4,9 @@
 
 #include <vost/frame/FeatureStateEvent.hxx>
 
-/// The registry of dispatch objects and status listeners per window and command path. It holds
-/// no data of its own: every operation works on `aListeners`. All calls come from the host's
-/// user-interface thread, so nothing here locks.
+/// The registry of dispatch objects and status listeners per window and command path. It owns
+/// the list of items, `aListeners`, and is the only code that changes it. All calls come from
+/// the host's user-interface thread, so nothing here locks.
 class ListenerHelper {
 public:
     /// Appends `xControl` to the listeners of `aCommand` in the window's item. A window the
@@ -31,6 +31,20 @@ public:
     /// watches the window, so the item goes when the window is disposed.
     void AddDispatch(const vost::Reference<vost::XDispatch>& xDispatch,
                      const vost::Reference<vost::XFrame>& xFrame, const vost::OUString& aCommand);
+    /// Drops the window's item and, with it, the add-on's last references to the window's
+    /// dispatch objects and listeners. Called when the window is disposed.
+    void RemoveItem(const vost::Reference<vost::XFrame>& xFrame);
+
+    /// The items, one per known window, in the order the windows were first seen.
+    const AllListeners& Listeners() const { return aListeners; }
+
+private:
+    /// The item of `xFrame`: the first one whose window is that same object, or the end.
+    AllListeners::iterator FindItem(const vost::Reference<vost::XFrame>& xFrame);
+
+    AllListeners aListeners;
 };
 
+/// The process-wide registry. Constant-initialized, so it exists before any other static code of
+/// the library can run; it is destroyed at unload with every reference it still holds.
 extern ListenerHelper aListenerHelper;

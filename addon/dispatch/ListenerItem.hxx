@@ -39,14 +39,10 @@ struct ListenerItem {
     ListenerMap aContainer;
     DispatchMap aDispatchMap;
     vost::Reference<vost::XFrame> xFrame;
+    /// The window's own XInterface, queried once when the item is made: comparing it as a
+    /// pointer compares the window's identity without a query per item.
+    vost::Reference<vost::XInterface> xFrameIdentity;
 };
 
 /// One item per window, in the order the windows were first seen.
 using AllListeners = std::vector<ListenerItem>;
-
-/// The process-wide registry behind `aListenerHelper`. Only the registry's own code changes it;
-/// tests read it to see which windows are known.
-extern AllListeners aListeners;
-
-/// The item of `xFrame`: the first one whose window is that same object, or `aListeners.end()`.
-AllListeners::iterator FindListenerItem(const vost::Reference<vost::XFrame>& xFrame);

@@ -1,5 +1,6 @@
 #include "TestHost.hxx"
 
+#include <atomic>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -29,7 +30,24 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(m_aPath, ignored);
 }
 
-TestHost::TestHost() : m_aHost(workbench::createStandInHost(installedSetup(m_aProfile.path()))) {}
+namespace {
+
+std::atomic<const TestHost*> s_pOnlyHost{nullptr};
+
+} // namespace
+
+TestHost::TestHost() : m_aHost(workbench::createStandInHost(installedSetup(m_aProfile.path()))) {
+    if (s_pOnlyHost.load())
+        throw std::logic_error("this process's options store is bound to its suite host "
+                               "(OptionsStoreHost::host()); a second TestHost would not be read");
+}
+
+TestHost::~TestHost() {
+    const TestHost* pThis = this;
+    s_pOnlyHost.compare_exchange_strong(pThis, nullptr);
+}
+
+void TestHost::becomeTheOnlyHost() { s_pOnlyHost.store(this); }
 
 workbench::StandInHost TestHost::reopen() const {
     return workbench::createStandInHost(installedSetup(m_aProfile.path()));

@@ -27,7 +27,13 @@ private:
 /// new process of the host would.
 class TestHost {
 public:
+    /// Throws std::logic_error while another TestHost is the only one (becomeTheOnlyHost).
     TestHost();
+    ~TestHost();
+    /// Until this host goes, making another TestHost in this process throws. For suites whose
+    /// process-wide state is bound to one host: a test on a host of its own would read that
+    /// state from this one without noticing.
+    void becomeTheOnlyHost();
     workbench::StandInHost& host() { return m_aHost; }
     workbench::HostContext& context() { return *m_aHost.context; }
     vost::Reference<vost::XMultiServiceFactory> factory() const { return m_aHost.factory(); }

@@ -415,7 +415,8 @@ TEST_F(StatusListenerTest, SearchViaComponent1IsToldEnabledBeforeItIsRegistered)
     const Reference<RecordingStatusListener> xListener = new RecordingStatusListener();
     bool bRegisteredWhenTold = true;
     xListener->setAction([&] {
-        bRegisteredWhenTold = aListeners.front().aContainer.count("SearchViaComponent1") > 0;
+        bRegisteredWhenTold =
+            aListenerHelper.Listeners().front().aContainer.count("SearchViaComponent1") > 0;
     });
     const URL aURL = commandURL("SearchViaComponent1");
 
@@ -473,6 +474,30 @@ TEST_F(CommandTest, InASpreadsheetTheCommandsSearchTheCopiedSelection) {
     xDispatch->dispatch(commandURL("SearchOnWeb"), {});
 
     EXPECT_EQ(launchedURLs(), std::vector<std::string>{webSearchFor("Umsatz")});
+}
+
+} // namespace
+
+// --- The host the options come from ----------------------------------------------------------
+
+namespace {
+
+// The page template is read from the host the command runs on: a fault armed there reaches the
+// read, and without a template there is no URL to open.
+TEST_F(CommandTest, TheWebSearchReadsItsTemplateFromTheHostItRunsOn) {
+    const TextWindow aWindow = openTextWindow({"hello"});
+    aWindow.view->selectRange(0, 5);
+    context().faults.arm("ConfigurationAccess.getByName", RuntimeException("options unreadable"));
+
+    run(aWindow, "SearchOnWeb");
+
+    EXPECT_EQ(launchedURLs(), std::vector<std::string>{});
+}
+
+// The options store stays bound to the suite's host: a test cannot read options through a host
+// of its own.
+TEST_F(CommandTest, NoTestMakesAHostOfItsOwn) {
+    EXPECT_THROW({ const testing_support::TestHost aSecondHost; }, std::logic_error);
 }
 
 } // namespace

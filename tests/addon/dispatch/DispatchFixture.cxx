@@ -1,25 +1,35 @@
 #include "DispatchFixture.hxx"
 
-#include <dispatch/ListenerItem.hxx>
+#include <dispatch/ListenerHelper.hxx>
 
 #include <algorithm>
 
 using namespace vost;
 using namespace workbench;
 
+namespace {
+
+// Every test of this suite runs on the one host that the options store is bound to.
+[[maybe_unused]] ::testing::Environment* const SUITE_HOST =
+    ::testing::AddGlobalTestEnvironment(new testing_support::OptionsStoreHost());
+
+} // namespace
+
 namespace dispatch_test {
+
+DispatchFixture::DispatchFixture() { context().journal.clear(); }
 
 void DispatchFixture::TearDown() {
     while (!m_aOpenFrames.empty())
         closeWindow(m_aOpenFrames.back());
-    EXPECT_TRUE(aListeners.empty()) << "a window left items in the registry";
+    EXPECT_TRUE(aListenerHelper.Listeners().empty()) << "a window left items in the registry";
 }
 
 TextWindow DispatchFixture::openTextWindow(const std::vector<std::string>& rParagraphs,
                                            TextOptions aOptions,
                                            const std::vector<std::string>& rGraphicTitles) {
     TextWindow aWindow =
-        testing_support::openText(m_aHost.host(), rParagraphs, std::move(aOptions), rGraphicTitles);
+        testing_support::openText(host().host(), rParagraphs, std::move(aOptions), rGraphicTitles);
     remember(aWindow.frame);
     return aWindow;
 }
@@ -27,14 +37,14 @@ TextWindow DispatchFixture::openTextWindow(const std::vector<std::string>& rPara
 SpreadsheetWindow DispatchFixture::openSpreadsheetWindow() {
     using testing_support::u8;
     SpreadsheetWindow aWindow = workbench::openSpreadsheetWindow(
-        m_aHost.host().context, {{u8("Umsatz"), u8("42")}, {u8("Kosten"), u8("17")}});
+        host().host().context, {{u8("Umsatz"), u8("42")}, {u8("Kosten"), u8("17")}});
     remember(aWindow.frame);
     return aWindow;
 }
 
 DrawingWindow DispatchFixture::openDrawingWindow() {
     DrawingWindow aWindow =
-        workbench::openDrawingWindow(m_aHost.host().context, {testing_support::u8("circle")});
+        workbench::openDrawingWindow(host().host().context, {testing_support::u8("circle")});
     remember(aWindow.frame);
     return aWindow;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <DocumentHelpers.hxx>
-#include <TestHost.hxx>
+#include <OptionsStoreHost.hxx>
 
 #include <services/drawing/DrawingWindow.hxx>
 #include <services/sheet/SpreadsheetWindow.hxx>
@@ -16,10 +16,13 @@
 
 namespace dispatch_test {
 
-/// A stand-in host on a fresh profile whose document windows are closed again after each
-/// test. The registry is process-wide, so every test must leave it as empty as it found it.
+/// The suite's one stand-in host, which the options store is bound to (the search commands read
+/// their page templates there), with the document windows of a test closed again after it. The
+/// registry is process-wide, so every test must leave it as empty as it found it; the journal
+/// starts empty for every test.
 class DispatchFixture : public ::testing::Test {
 protected:
+    DispatchFixture();
     void TearDown() override;
 
     workbench::TextWindow openTextWindow(const std::vector<std::string>& rParagraphs,
@@ -32,13 +35,13 @@ protected:
     /// Disposes the window's frame, as the host does when the user closes it.
     void closeWindow(const vost::Reference<vost::XFrame>& xFrame);
 
-    vost::Reference<vost::XMultiServiceFactory> factory() const { return m_aHost.factory(); }
-    workbench::HostContext& context() { return m_aHost.context(); }
+    static testing_support::TestHost& host() { return testing_support::OptionsStoreHost::host(); }
+    vost::Reference<vost::XMultiServiceFactory> factory() const { return host().factory(); }
+    workbench::HostContext& context() { return host().context(); }
 
 private:
     vost::Reference<vost::XFrame> remember(const vost::Reference<vost::XFrame>& xFrame);
 
-    testing_support::TestHost m_aHost;
     std::vector<vost::Reference<vost::XFrame>> m_aOpenFrames;
 };
 

@@ -25,7 +25,7 @@ protected:
 
     std::vector<Reference<XFrame>> registeredFrames() const {
         std::vector<Reference<XFrame>> aFrames;
-        for (const ListenerItem& rItem : aListeners)
+        for (const ListenerItem& rItem : aListenerHelper.Listeners())
             aFrames.push_back(rItem.xFrame);
         return aFrames;
     }
@@ -41,7 +41,7 @@ protected:
 TEST_F(RegistryTest, AWindowNeverRegisteredHasNoDispatch) {
     const Reference<XFrame> xFrame = textFrame("hello");
     EXPECT_FALSE(aListenerHelper.GetDispatch(xFrame, "SearchText").is());
-    EXPECT_TRUE(aListeners.empty());
+    EXPECT_TRUE(aListenerHelper.Listeners().empty());
 }
 
 TEST_F(RegistryTest, OneItemPerWindowSharesItsDispatchObjects) {
@@ -81,7 +81,7 @@ TEST_F(RegistryTest, ADispatchObjectReplacedForAPathIsReleased) {
 
     EXPECT_EQ(aListenerHelper.GetDispatch(xFrame, "SearchOnWeb"), xSecond);
     EXPECT_FALSE(xWeakFirst.get().is());
-    EXPECT_EQ(aListeners.size(), 1u);
+    EXPECT_EQ(aListenerHelper.Listeners().size(), 1u);
 }
 
 TEST_F(RegistryTest, ListenersAreToldInOrderAndOncePerRegistration) {
@@ -166,7 +166,7 @@ TEST_F(RegistryTest, AListenerForAWindowWithoutItemIsIgnored) {
     aListenerHelper.AddListener(xUnknown, xListener.get(), "SearchText");
 
     EXPECT_EQ(registeredFrames(), (std::vector<Reference<XFrame>>{xKnown}));
-    EXPECT_TRUE(aListeners[0].aContainer.empty());
+    EXPECT_TRUE(aListenerHelper.Listeners()[0].aContainer.empty());
     FeatureStateEvent aEvent;
     aListenerHelper.Notify(xUnknown, "SearchText", aEvent);
     aListenerHelper.Notify(xKnown, "SearchText", aEvent);
@@ -193,7 +193,7 @@ TEST_F(RegistryTest, ADisposedWindowTakesItsItemAndWhatOnlyItHeld) {
 
         closeWindow(xFrame);
 
-        EXPECT_TRUE(aListeners.empty());
+        EXPECT_TRUE(aListenerHelper.Listeners().empty());
         EXPECT_FALSE(aListenerHelper.GetDispatch(xFrame, "SearchText").is());
         EXPECT_FALSE(xWeakDispatch.get().is());
         EXPECT_FALSE(xWeakListener.get().is());
@@ -212,7 +212,7 @@ TEST_F(RegistryTest, ADispatchObjectForAnAlreadyDisposedWindowIsNotKept) {
         xWeakDispatch = xDispatch;
         aListenerHelper.AddDispatch(xDispatch, xFrame, "SearchText");
     }
-    EXPECT_TRUE(aListeners.empty());
+    EXPECT_TRUE(aListenerHelper.Listeners().empty());
     EXPECT_FALSE(xWeakDispatch.get().is());
 }
 
@@ -286,7 +286,7 @@ TEST_F(RegistryTest, AListenerMayDisposeItsWindowWhileItIsTold) {
         aListenerHelper.Notify(xFrame, "SearchText", aEvent);
 
         EXPECT_EQ(aOrder, (std::vector<std::string>{"closer", "last"}));
-        EXPECT_TRUE(aListeners.empty());
+        EXPECT_TRUE(aListenerHelper.Listeners().empty());
         xCloser->setAction({});
     }
     EXPECT_FALSE(xWeakLast.get().is());

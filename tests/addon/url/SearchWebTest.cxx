@@ -1,6 +1,7 @@
 // The URL builders over the options store, and opening a web search in the browser.
+#include <ConfigAccess.hxx>
 #include <LaunchRecorder.hxx>
-#include "UrlHost.hxx"
+#include <OptionsStoreHost.hxx>
 
 #include <menu/MenuExtender.hxx>
 #include <services/system/SystemServices.hxx>
@@ -13,20 +14,19 @@
 #include <functional>
 
 using namespace vost;
+using testing_support::OptionsStoreHost;
 using url_tests::LaunchRecorder;
-using url_tests::UrlHost;
 
 namespace {
 
-/// The options store is one per process and keeps the service manager of its first caller, so
-/// every test here works on this one host and sets the templates it needs.
-const UrlHost& suiteHost() {
-    static const UrlHost host;
-    return host;
-}
+// The options store is one per process and keeps the service manager of its first caller, so
+// every test here works on the one host it is bound to and sets the templates it needs.
+[[maybe_unused]] testing::Environment* const SUITE_HOST =
+    testing::AddGlobalTestEnvironment(new OptionsStoreHost());
 
 void setTemplate(const char* key, const char* aTemplate) {
-    testing_support::commitValue(suiteHost().factory(), testing_support::OPTIONS_TOOLBAR, key,
+    testing_support::commitValue(OptionsStoreHost::host().factory(),
+                                 testing_support::OPTIONS_TOOLBAR, key,
                                  Any(OUString::fromUtf8(aTemplate)));
 }
 
@@ -36,8 +36,11 @@ protected:
         setTemplate("SearchWebPage", "https://s.example/?q=$(2)&hl=$(1)&b=$(3)&v=$(4)");
         host().context().journal.clear();
     }
-    void TearDown() override { registerSystemServices(host().serviceManager()); }
-    static const UrlHost& host() { return suiteHost(); }
+    void TearDown() override { registerSystemServices(serviceManager()); }
+    static testing_support::TestHost& host() { return OptionsStoreHost::host(); }
+    static workbench::ServiceManager& serviceManager() {
+        return *host().host().serviceManager.get();
+    }
     static std::size_t launchesJournaled() {
         return host().context().journal.count("SystemShellExecute.execute");
     }
@@ -62,13 +65,13 @@ TEST_F(SearchWebTest, EachBuilderFillsItsOwnTemplate) {
          "web?q=a%20b&hl=en-US"},
         {"DefinitionSearchWebPage",
          [](const auto& xSMGR) { return MenuExtender::CreateSearchDefinitionURL("R&D", xSMGR); },
-         "definition?q=R%26D&b=77"},
+         "definition?q=R%26D&b=7731"},
         // The pages without a term fill "$(2)" with nothing.
         {"StartWebPage", [](const auto& xSMGR) { return MenuExtender::CreateStartPageURL(xSMGR); },
          "start?q=&hl=en-US&v=1.0"},
         {"DesktopSearchWebPage",
          [](const auto& xSMGR) { return MenuExtender::CreateDownloadURL(xSMGR); },
-         "download?q=&b=77"},
+         "download?q=&b=7731"},
     };
     for (const BuilderCase& c : cases)
         EXPECT_EQ(c.build(host().factory()).toUtf8(), c.url) << c.key;
@@ -83,7 +86,8 @@ TEST_F(SearchWebTest, AnEmptyTermCreatesNoServiceAndOpensNothing) {
 TEST_F(SearchWebTest, ATermOpensExactlyItsUrlOnce) {
     MenuExtender::SearchWeb(OUString(std::u16string_view(u"caf\u00E9 & cr\u00E8me")),
                             host().factory());
-    const std::string url = "https://s.example/?q=caf%C3%A9%20%26%20cr%C3%A8me&hl=en-US&b=77&v=1.0";
+    const std::string url =
+        "https://s.example/?q=caf%C3%A9%20%26%20cr%C3%A8me&hl=en-US&b=7731&v=1.0";
     const auto launches = m_aRecorder.waitForLaunches(1);
     ASSERT_EQ(launches.size(), 1u);
     ASSERT_EQ(launches[0].size(), 2u);
@@ -106,9 +110,8 @@ TEST_F(SearchWebTest, ATemplateThatGivesAnEmptyUrlOpensNothing) {
 }
 
 TEST_F(SearchWebTest, WithoutAShellExecuteServiceNothingHappens) {
-    host().serviceManager().registerService(
-        "com.qir.vost.system.SystemShellExecute",
-        [](const Sequence<Any>&) { return Reference<XInterface>(); });
+    serviceManager().registerService("com.qir.vost.system.SystemShellExecute",
+                                     [](const Sequence<Any>&) { return Reference<XInterface>(); });
     EXPECT_NO_THROW(MenuExtender::SearchWeb("term", host().factory()));
     EXPECT_EQ(launchesJournaled(), 0u);
 }

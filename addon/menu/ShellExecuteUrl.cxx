@@ -1,4 +1,4 @@
-#include "MenuExtender.hxx"
+#include "ShellExecuteUrl.hxx"
 
 #include <vost/Exceptions.hxx>
 #include <vost/system/SystemShellExecuteFlags.hxx>
@@ -6,18 +6,14 @@
 
 using namespace vost;
 
-void MenuExtender::SearchWeb(const OUString& rSearchWord, Reference<XMultiServiceFactory> xSMGR) {
-    if (rSearchWord.isEmpty())
-        return;
-    const OUString sURL = CreateSearchURL(rSearchWord, xSMGR);
+void ShellExecuteUrl(const OUString& sURL, const Reference<XMultiServiceFactory>& xSMGR) {
     const Reference<XSystemShellExecute> xShellExecute(
         xSMGR->createInstance("com.qir.vost.system.SystemShellExecute"), UNO_QUERY);
     if (!xShellExecute.is())
         return;
     try {
-        // DEFAULTS: the host tells the user itself when the browser cannot be started.
+        // DEFAULTS, not NO_SYSTEM_ERROR_MESSAGE: the host may show why the page did not open.
         xShellExecute->execute(sURL, OUString(), SystemShellExecuteFlags::DEFAULTS);
     } catch (const Exception&) {
-        // The search simply does not open; the add-on has no message of its own to show.
     }
 }

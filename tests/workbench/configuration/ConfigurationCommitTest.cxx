@@ -3,6 +3,8 @@
 #include <ConfigAccess.hxx>
 #include <TestHost.hxx>
 
+#include <services/configuration/ConfigValue.hxx>
+
 #include <vost/Exceptions.hxx>
 
 #include <gtest/gtest.h>
@@ -69,6 +71,42 @@ TEST(ConfigurationCommit, RefusesWhatTheKeyCannotHold) {
                  IllegalArgumentException);
     EXPECT_FALSE(Reference<XChangesBatch>(access, UNO_QUERY_THROW)->hasPendingChanges());
     EXPECT_EQ(readString(access, "Search"), "SearchWeb");
+}
+
+TEST(ConfigurationCommit, ATextTooLongToReadBackIsRefusedAndEveryUserSettingStays) {
+    TestHost host;
+    commitValue(host.factory(), L10N, "vmLocale", Any(OUString("de")));
+    commitValue(host.factory(), OPTIONS_TOOLBAR, "Search", Any(OUString("SearchDocument")));
+    Reference<XNameReplace> access = openForUpdate(host.factory(), OPTIONS_TOOLBAR);
+    const std::u16string huge(11'000'000, u'x');
+    EXPECT_THROW(
+        {
+            access->replaceByName(OUString("Search"), Any(OUString(huge)));
+            commit(access);
+        },
+        IllegalArgumentException);
+    workbench::StandInHost next = host.reopen();
+    EXPECT_EQ(next.context->journal.count("Configuration.problem"), 0u);
+    EXPECT_EQ(readString(openNode(next.factory(), ACCESS, L10N), "vmLocale"), "de");
+    EXPECT_EQ(searchIn(next.factory()), "SearchDocument");
+}
+
+TEST(ConfigurationCommit, TheLongestTextInTheWidestCharactersIsReadBack) {
+    TestHost host;
+    // Three bytes of UTF-8 each, the most a UTF-16 unit takes.
+    const std::u16string longest(workbench::MAX_TEXT_LENGTH, u'\u20AC');
+    commitValue(host.factory(), OPTIONS_TOOLBAR, "Search", Any(OUString(longest)));
+    workbench::StandInHost next = host.reopen();
+    EXPECT_EQ(next.context->journal.count("Configuration.problem"), 0u);
+    OUString stored;
+    ASSERT_TRUE(openNode(next.factory(), ACCESS, OPTIONS_TOOLBAR)->getByName(OUString("Search")) >>=
+                stored);
+    EXPECT_TRUE(stored.view() == longest);
+
+    const std::u16string tooLong = longest + u'x';
+    EXPECT_THROW(openForUpdate(host.factory(), OPTIONS_TOOLBAR)
+                     ->replaceByName(OUString("Search"), Any(OUString(tooLong))),
+                 IllegalArgumentException);
 }
 
 TEST(ConfigurationCommit, AFailedCommitKeepsTheOldValueAndReportsTheFailure) {

@@ -57,6 +57,9 @@ const InstalledCase INSTALLED_CASES[] = {
      "<data root=\"test.Probe\">\n<group name=\"Values\">\n<value name=\"Text\">two</va", 3,
      "not well-formed XML"},
     {"empty", "B.data.xml", "", 1, "not well-formed XML"},
+    {"the first of several errors", "B.data.xml",
+     "<data root=\"test.Probe\">\n<group name=\"Values\">&undefined;\n\n</data>", 2,
+     "not well-formed XML"},
     {"wrong type", "B.data.xml",
      "<data root=\"test.Probe\"><group name=\"Values\">\n<value name=\"Count\">many</value>"
      "</group></data>",
@@ -190,13 +193,17 @@ const UserCase UNUSABLE_USER_VALUES[] = {
 
 class UserLayerFixture {
 public:
-    explicit UserLayerFixture(const char* content) {
+    explicit UserLayerFixture(const std::string& content) {
         m_aFiles.writeLayerFile("A.schema.xml", PROBE_SCHEMA);
         m_aFiles.writeLayerFile("A.data.xml", PROBE_DATA);
         writeTextFile(userLayer(), content);
     }
     std::filesystem::path userLayer() const {
         return m_aFiles.profileDir() / "user-configuration.xml";
+    }
+    const std::filesystem::path& layerDir() const { return m_aFiles.layerDir(); }
+    void writeLayerFile(const std::string& name, const std::string& content) const {
+        m_aFiles.writeLayerFile(name, content);
     }
     workbench::StandInHost start() const { return m_aFiles.start(); }
 
@@ -275,3 +282,74 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnusableUserValue, testing::ValuesIn(UNUSABLE_US
                          [](const testing::TestParamInfo<UserCase>& info) {
                              return caseName(info.param.name);
                          });
+
+namespace {
+
+/// libxml2 counts an element's line in 16 bits; these problems lie below line 65535.
+struct FarDownCase {
+    const char* name;
+    /// "user" for the user layer, else a file of the extra installed layer.
+    const char* file;
+    const char* before;
+    const char* after;
+    const char* what;
+};
+
+constexpr int FAR_DOWN_LINE = 70001;
+
+const FarDownCase FAR_DOWN_CASES[] = {
+    {"unknown key", "B.data.xml", "<data root=\"test.Probe\"><group name=\"Values\">",
+     "<value name=\"Txt\">two</value></group></data>", "key 'Txt' of /test.Probe/Values"},
+    {"unknown element in a group", "B.data.xml",
+     "<data root=\"test.Probe\"><group name=\"Values\">", "<val/>\n\n</group></data>",
+     "unknown element <val>"},
+    {"not well-formed", "B.data.xml", "<data root=\"test.Probe\">", "<group></data>",
+     "not well-formed XML"},
+    {"unknown element in the user layer", "user", "<user-layer>", "<item/>\n</user-layer>",
+     "unknown element <item>"},
+    {"user value of the wrong type", "user", "<user-layer>",
+     "<value node=\"/test.Probe/Values\" name=\"Count\" type=\"string\">\n1</value>"
+     "</user-layer>",
+     "has type 'string', declared is 'int'"},
+};
+
+} // namespace
+
+class ProblemFarDownAFile : public testing::TestWithParam<FarDownCase> {};
+
+TEST_P(ProblemFarDownAFile, IsReportedAtItsTrueLine) {
+    const FarDownCase& c = GetParam();
+    UserLayerFixture files("<user-layer/>");
+    const std::string content = c.before + std::string(FAR_DOWN_LINE - 1, '\n') + c.after;
+    const bool inUserLayer = std::string_view(c.file) == "user";
+    if (inUserLayer)
+        writeTextFile(files.userLayer(), content);
+    else
+        files.writeLayerFile(c.file, content);
+    workbench::StandInHost host = files.start();
+    expectOneProblem(host, inUserLayer ? files.userLayer() : files.layerDir() / c.file,
+                     FAR_DOWN_LINE, c.what);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProblemFarDownAFile, testing::ValuesIn(FAR_DOWN_CASES),
+                         [](const testing::TestParamInfo<FarDownCase>& info) {
+                             return caseName(info.param.name);
+                         });
+
+TEST(MalformedFile, OnlyTheHostsReportReachesStandardError) {
+    // A text node longer than the reader takes, which libxml2 reports on its own channel.
+    UserLayerFixture files("<user-layer><value node=\"/test.Probe/Values\" name=\"Text\" "
+                           "type=\"string\">" +
+                           std::string(11'000'000, 'x') + "</value></user-layer>");
+    files.writeLayerFile("B.data.xml", "<data root=\"test.Probe\">&undefined;</data>");
+    testing::internal::CaptureStderr();
+    workbench::StandInHost host = files.start();
+    const std::string printed = testing::internal::GetCapturedStderr();
+
+    const std::vector<std::string> found = problems(host);
+    ASSERT_EQ(found.size(), 2u) << testing::PrintToString(found);
+    std::string expected;
+    for (const std::string& problem : found)
+        expected += "configuration: " + problem + "\n";
+    EXPECT_EQ(printed, expected);
+}

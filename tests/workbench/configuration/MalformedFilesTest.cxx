@@ -256,6 +256,31 @@ TEST(DamagedUserLayer, AnEarlierKeptAsideFileIsNeverReplaced) {
     EXPECT_EQ(localeOf(files.start()), "de");
 }
 
+TEST(DamagedUserLayer, AFolderInItsPlaceIsReportedOnceAndKeptAsideWhole) {
+    TempDir profile;
+    const std::filesystem::path userLayer = profile.path() / "user-configuration.xml";
+    std::filesystem::create_directory(userLayer);
+    writeTextFile(userLayer / "notes.txt", "the user's own");
+    // An empty folder that rename() would replace.
+    std::filesystem::create_directory(profile.path() / "user-configuration.unreadable-1.xml");
+    workbench::StandInHost host = workbench::createStandInHost(installedSetup(profile.path()));
+    expectOneProblem(host, userLayer, 0, "cannot be read: it is a folder");
+
+    commitValue(host.factory(), L10N, "vmLocale", Any(OUString("de")));
+    commitValue(host.factory(), OPTIONS_TOOLBAR, "Search", Any(OUString("SearchDocument")));
+    EXPECT_EQ(problems(host).size(), 1u);
+    const std::filesystem::path aside = profile.path() / "user-configuration.unreadable-2.xml";
+    EXPECT_EQ(readTextFile(aside / "notes.txt"), "the user's own");
+    ASSERT_EQ(host.context->journal.count("Configuration.keptAside"), 1u);
+    EXPECT_EQ(host.context->journal.entries("Configuration.keptAside")[0].detail, aside.string());
+
+    workbench::StandInHost next = workbench::createStandInHost(installedSetup(profile.path()));
+    EXPECT_EQ(problems(next), std::vector<std::string>{});
+    EXPECT_EQ(localeOf(next), "de");
+    EXPECT_EQ(readString(openNode(next.factory(), ACCESS, OPTIONS_TOOLBAR), "Search"),
+              "SearchDocument");
+}
+
 class UnusableUserValue : public testing::TestWithParam<UserCase> {};
 
 TEST_P(UnusableUserValue, IsReportedAndKeptInTheFile) {

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <thread>
+
 using namespace vost;
 using namespace testing_support;
 
@@ -377,4 +380,20 @@ TEST(MalformedFile, OnlyTheHostsReportReachesStandardError) {
     for (const std::string& problem : found)
         expected += "configuration: " + problem + "\n";
     EXPECT_EQ(printed, expected);
+}
+
+TEST(MalformedFile, HostsStartingOnSeveralThreadsEachReportTheirOwnFirstError) {
+    constexpr int HOSTS = 4;
+    std::vector<std::unique_ptr<UserLayerFixture>> files;
+    for (int i = 0; i < HOSTS; ++i)
+        files.push_back(
+            std::make_unique<UserLayerFixture>(std::string(i, '\n') + "<user-layer><value"));
+    std::vector<workbench::StandInHost> hosts(HOSTS);
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < HOSTS; ++i)
+            threads.emplace_back([&, i] { hosts[i] = files[i]->start(); });
+    }
+    for (int i = 0; i < HOSTS; ++i)
+        expectOneProblem(hosts[i], files[i]->userLayer(), i + 1, "not well-formed XML");
 }

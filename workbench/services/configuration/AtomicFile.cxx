@@ -87,14 +87,15 @@ bool lcl_moveWithoutReplacing(const std::filesystem::path& from, const std::file
             lcl_fail("cannot remove", from);
         return true;
     }
-    // A folder cannot be linked; link() is tried first because every file system has it.
+    // A folder cannot be linked (nor can anything on a file system without hard links);
+    // link() comes first because some file systems lack RENAME_NOREPLACE.
     return errno == EPERM &&
            ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
 }
 
-} // namespace
-
-std::filesystem::path linkTarget(const std::filesystem::path& path) {
+/// The file that `path` leads to: `path` itself, or the end of the chain of symbolic links that
+/// starts there, which need not exist yet.
+std::filesystem::path lcl_linkTarget(const std::filesystem::path& path) {
     // As many links as the kernel follows in one path before it gives up.
     constexpr int MAX_LINKS = 40;
     std::filesystem::path file = path;
@@ -108,8 +109,10 @@ std::filesystem::path linkTarget(const std::filesystem::path& path) {
     return file;
 }
 
+} // namespace
+
 void writeFileAtomically(const std::filesystem::path& target, std::string_view content) {
-    const std::filesystem::path file = linkTarget(target);
+    const std::filesystem::path file = lcl_linkTarget(target);
     lcl_removeStaleTemporaries(file);
     const std::filesystem::path temporary = lcl_temporaryPath(file);
     FileDescriptor written(
@@ -132,7 +135,7 @@ void writeFileAtomically(const std::filesystem::path& target, std::string_view c
 }
 
 std::filesystem::path keepFileAside(const std::filesystem::path& path) {
-    const std::filesystem::path file = linkTarget(path);
+    const std::filesystem::path file = lcl_linkTarget(path);
     for (int n = 1;; ++n) {
         std::filesystem::path aside = file;
         aside.replace_filename(file.stem().string() + ".unreadable-" + std::to_string(n) +

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <thread>
+
 using namespace vost;
 using namespace testing_support;
 
@@ -57,6 +60,9 @@ const InstalledCase INSTALLED_CASES[] = {
      "<data root=\"test.Probe\">\n<group name=\"Values\">\n<value name=\"Text\">two</va", 3,
      "not well-formed XML"},
     {"empty", "B.data.xml", "", 1, "not well-formed XML"},
+    {"the first of several errors", "B.data.xml",
+     "<data root=\"test.Probe\">\n<group name=\"Values\">&undefined;\n\n</data>", 2,
+     "not well-formed XML"},
     {"wrong type", "B.data.xml",
      "<data root=\"test.Probe\"><group name=\"Values\">\n<value name=\"Count\">many</value>"
      "</group></data>",
@@ -190,13 +196,17 @@ const UserCase UNUSABLE_USER_VALUES[] = {
 
 class UserLayerFixture {
 public:
-    explicit UserLayerFixture(const char* content) {
+    explicit UserLayerFixture(const std::string& content) {
         m_aFiles.writeLayerFile("A.schema.xml", PROBE_SCHEMA);
         m_aFiles.writeLayerFile("A.data.xml", PROBE_DATA);
         writeTextFile(userLayer(), content);
     }
     std::filesystem::path userLayer() const {
         return m_aFiles.profileDir() / "user-configuration.xml";
+    }
+    const std::filesystem::path& layerDir() const { return m_aFiles.layerDir(); }
+    void writeLayerFile(const std::string& name, const std::string& content) const {
+        m_aFiles.writeLayerFile(name, content);
     }
     workbench::StandInHost start() const { return m_aFiles.start(); }
 
@@ -249,6 +259,31 @@ TEST(DamagedUserLayer, AnEarlierKeptAsideFileIsNeverReplaced) {
     EXPECT_EQ(localeOf(files.start()), "de");
 }
 
+TEST(DamagedUserLayer, AFolderInItsPlaceIsReportedOnceAndKeptAsideWhole) {
+    TempDir profile;
+    const std::filesystem::path userLayer = profile.path() / "user-configuration.xml";
+    std::filesystem::create_directory(userLayer);
+    writeTextFile(userLayer / "notes.txt", "the user's own");
+    // An empty folder that rename() would replace.
+    std::filesystem::create_directory(profile.path() / "user-configuration.unreadable-1.xml");
+    workbench::StandInHost host = workbench::createStandInHost(installedSetup(profile.path()));
+    expectOneProblem(host, userLayer, 0, "cannot be read: it is a folder");
+
+    commitValue(host.factory(), L10N, "vmLocale", Any(OUString("de")));
+    commitValue(host.factory(), OPTIONS_TOOLBAR, "Search", Any(OUString("SearchDocument")));
+    EXPECT_EQ(problems(host).size(), 1u);
+    const std::filesystem::path aside = profile.path() / "user-configuration.unreadable-2.xml";
+    EXPECT_EQ(readTextFile(aside / "notes.txt"), "the user's own");
+    ASSERT_EQ(host.context->journal.count("Configuration.keptAside"), 1u);
+    EXPECT_EQ(host.context->journal.entries("Configuration.keptAside")[0].detail, aside.string());
+
+    workbench::StandInHost next = workbench::createStandInHost(installedSetup(profile.path()));
+    EXPECT_EQ(problems(next), std::vector<std::string>{});
+    EXPECT_EQ(localeOf(next), "de");
+    EXPECT_EQ(readString(openNode(next.factory(), ACCESS, OPTIONS_TOOLBAR), "Search"),
+              "SearchDocument");
+}
+
 class UnusableUserValue : public testing::TestWithParam<UserCase> {};
 
 TEST_P(UnusableUserValue, IsReportedAndKeptInTheFile) {
@@ -275,3 +310,90 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnusableUserValue, testing::ValuesIn(UNUSABLE_US
                          [](const testing::TestParamInfo<UserCase>& info) {
                              return caseName(info.param.name);
                          });
+
+namespace {
+
+/// libxml2 counts an element's line in 16 bits; these problems lie below line 65535.
+struct FarDownCase {
+    const char* name;
+    /// "user" for the user layer, else a file of the extra installed layer.
+    const char* file;
+    const char* before;
+    const char* after;
+    const char* what;
+};
+
+constexpr int FAR_DOWN_LINE = 70001;
+
+const FarDownCase FAR_DOWN_CASES[] = {
+    {"unknown key", "B.data.xml", "<data root=\"test.Probe\"><group name=\"Values\">",
+     "<value name=\"Txt\">two</value></group></data>", "key 'Txt' of /test.Probe/Values"},
+    {"unknown element in a group", "B.data.xml",
+     "<data root=\"test.Probe\"><group name=\"Values\">", "<val/>\n\n</group></data>",
+     "unknown element <val>"},
+    {"not well-formed", "B.data.xml", "<data root=\"test.Probe\">", "<group></data>",
+     "not well-formed XML"},
+    {"unknown element in the user layer", "user", "<user-layer>", "<item/>\n</user-layer>",
+     "unknown element <item>"},
+    {"user value of the wrong type", "user", "<user-layer>",
+     "<value node=\"/test.Probe/Values\" name=\"Count\" type=\"string\">\n1</value>"
+     "</user-layer>",
+     "has type 'string', declared is 'int'"},
+};
+
+} // namespace
+
+class ProblemFarDownAFile : public testing::TestWithParam<FarDownCase> {};
+
+TEST_P(ProblemFarDownAFile, IsReportedAtItsTrueLine) {
+    const FarDownCase& c = GetParam();
+    UserLayerFixture files("<user-layer/>");
+    const std::string content = c.before + std::string(FAR_DOWN_LINE - 1, '\n') + c.after;
+    const bool inUserLayer = std::string_view(c.file) == "user";
+    if (inUserLayer)
+        writeTextFile(files.userLayer(), content);
+    else
+        files.writeLayerFile(c.file, content);
+    workbench::StandInHost host = files.start();
+    expectOneProblem(host, inUserLayer ? files.userLayer() : files.layerDir() / c.file,
+                     FAR_DOWN_LINE, c.what);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProblemFarDownAFile, testing::ValuesIn(FAR_DOWN_CASES),
+                         [](const testing::TestParamInfo<FarDownCase>& info) {
+                             return caseName(info.param.name);
+                         });
+
+TEST(MalformedFile, OnlyTheHostsReportReachesStandardError) {
+    // A text node longer than the reader takes, which libxml2 reports on its own channel.
+    UserLayerFixture files("<user-layer><value node=\"/test.Probe/Values\" name=\"Text\" "
+                           "type=\"string\">" +
+                           std::string(11'000'000, 'x') + "</value></user-layer>");
+    files.writeLayerFile("B.data.xml", "<data root=\"test.Probe\">&undefined;</data>");
+    testing::internal::CaptureStderr();
+    workbench::StandInHost host = files.start();
+    const std::string printed = testing::internal::GetCapturedStderr();
+
+    const std::vector<std::string> found = problems(host);
+    ASSERT_EQ(found.size(), 2u) << testing::PrintToString(found);
+    std::string expected;
+    for (const std::string& problem : found)
+        expected += "configuration: " + problem + "\n";
+    EXPECT_EQ(printed, expected);
+}
+
+TEST(MalformedFile, HostsStartingOnSeveralThreadsEachReportTheirOwnFirstError) {
+    constexpr int HOSTS = 4;
+    std::vector<std::unique_ptr<UserLayerFixture>> files;
+    for (int i = 0; i < HOSTS; ++i)
+        files.push_back(
+            std::make_unique<UserLayerFixture>(std::string(i, '\n') + "<user-layer><value"));
+    std::vector<workbench::StandInHost> hosts(HOSTS);
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < HOSTS; ++i)
+            threads.emplace_back([&, i] { hosts[i] = files[i]->start(); });
+    }
+    for (int i = 0; i < HOSTS; ++i)
+        expectOneProblem(hosts[i], files[i]->userLayer(), i + 1, "not well-formed XML");
+}

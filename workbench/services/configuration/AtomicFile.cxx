@@ -8,6 +8,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 namespace workbench {
@@ -78,40 +79,68 @@ void lcl_syncFolder(const std::filesystem::path& folder) {
         lcl_fail("cannot flush the folder", folder);
 }
 
+/// Moves `from` to `to` unless `to` exists (false, errno EEXIST). Unlike rename(), neither way
+/// ever replaces an earlier file kept aside.
+bool lcl_moveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        if (::unlink(from.c_str()) != 0)
+            lcl_fail("cannot remove", from);
+        return true;
+    }
+    // A folder cannot be linked (nor can anything on a file system without hard links);
+    // link() comes first because some file systems lack RENAME_NOREPLACE.
+    return errno == EPERM &&
+           ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+}
+
+/// The file that `path` leads to: `path` itself, or the end of the chain of symbolic links that
+/// starts there, which need not exist yet.
+std::filesystem::path lcl_linkTarget(const std::filesystem::path& path) {
+    // As many links as the kernel follows in one path before it gives up.
+    constexpr int MAX_LINKS = 40;
+    std::filesystem::path file = path;
+    for (int links = 0; std::filesystem::is_symlink(file); ++links) {
+        if (links == MAX_LINKS)
+            throw std::system_error(ELOOP, std::generic_category(),
+                                    "cannot follow the links at " + path.string());
+        const std::filesystem::path next = std::filesystem::read_symlink(file);
+        file = next.is_absolute() ? next : file.parent_path() / next;
+    }
+    return file;
+}
+
 } // namespace
 
 void writeFileAtomically(const std::filesystem::path& target, std::string_view content) {
-    const std::filesystem::path folder = target.parent_path();
-    lcl_removeStaleTemporaries(target);
-    const std::filesystem::path temporary = lcl_temporaryPath(target);
-    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-    if (file.get() < 0)
+    const std::filesystem::path file = lcl_linkTarget(target);
+    lcl_removeStaleTemporaries(file);
+    const std::filesystem::path temporary = lcl_temporaryPath(file);
+    FileDescriptor written(
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (written.get() < 0)
         lcl_fail("cannot create", temporary);
     try {
-        lcl_writeAll(file.get(), content, temporary);
-        if (::fsync(file.get()) != 0)
+        lcl_writeAll(written.get(), content, temporary);
+        if (::fsync(written.get()) != 0)
             lcl_fail("cannot flush", temporary);
-        if (!file.close())
+        if (!written.close())
             lcl_fail("cannot close", temporary);
-        if (::rename(temporary.c_str(), target.c_str()) != 0)
-            lcl_fail("cannot rename over", target);
+        if (::rename(temporary.c_str(), file.c_str()) != 0)
+            lcl_fail("cannot rename over", file);
     } catch (...) {
         ::unlink(temporary.c_str());
         throw;
     }
-    lcl_syncFolder(folder);
+    lcl_syncFolder(file.parent_path());
 }
 
-std::filesystem::path keepFileAside(const std::filesystem::path& file) {
+std::filesystem::path keepFileAside(const std::filesystem::path& path) {
+    const std::filesystem::path file = lcl_linkTarget(path);
     for (int n = 1;; ++n) {
         std::filesystem::path aside = file;
         aside.replace_filename(file.stem().string() + ".unreadable-" + std::to_string(n) +
                                file.extension().string());
-        // link() never replaces an existing file, unlike rename(): an earlier kept-aside file
-        // is never lost.
-        if (::link(file.c_str(), aside.c_str()) == 0) {
-            if (::unlink(file.c_str()) != 0)
-                lcl_fail("cannot remove", file);
+        if (lcl_moveWithoutReplacing(file, aside)) {
             lcl_syncFolder(file.parent_path());
             return aside;
         }

@@ -147,4 +147,9 @@ bool isStorableValue(const vost::Any& value) {
     return true;
 }
 
+bool fitsTextLength(const vost::Any& value) {
+    vost::OUString text;
+    return !value.extract(text) || text.view().size() <= MAX_TEXT_LENGTH;
+}
+
 } // namespace workbench

@@ -2,6 +2,7 @@
 
 #include <vost/Any.hxx>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,5 +33,14 @@ namespace workbench {
 /// strings with control characters (other than tab and line breaks), unpaired surrogates or
 /// the non-characters U+FFFE and U+FFFF, which XML cannot hold.
 bool isStorableValue(const vost::Any& value);
+
+/// The longest text, in UTF-16 code units, that a string value may hold. The user layer keeps a
+/// value as one XML text node, and the reader takes a text node of at most ten million bytes
+/// (libxml2's limit, which is kept because lifting it also lifts the library's guards against
+/// entity expansion); at most three bytes of UTF-8 a unit, a million units always fit.
+inline constexpr std::size_t MAX_TEXT_LENGTH = 1'000'000;
+
+/// Whether `value` is no string or a string of at most MAX_TEXT_LENGTH units.
+bool fitsTextLength(const vost::Any& value);
 
 } // namespace workbench

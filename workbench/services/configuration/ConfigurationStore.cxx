@@ -187,6 +187,12 @@ void ConfigurationStore::checkReplacement(const NodePath& node, const std::strin
             OUString::fromUtf8("the text for " + where +
                                " holds a character that a configuration file cannot keep"),
             {}, 1);
+    if (!fitsTextLength(value))
+        throw IllegalArgumentException(
+            OUString::fromUtf8("the text for " + where + " is longer than the " +
+                               std::to_string(MAX_TEXT_LENGTH) +
+                               " characters a configuration value may hold"),
+            {}, 1);
 }
 
 void ConfigurationStore::commit(const NodePath& node, const Changes& changes) {

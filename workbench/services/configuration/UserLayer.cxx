@@ -1,14 +1,20 @@
 #include "UserLayer.hxx"
 
+#include "ConfigValue.hxx"
 #include "XmlFile.hxx"
 
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 
 namespace workbench {
 
 namespace {
 
 constexpr const char* ROOT_ELEMENT = "user-layer";
+
+// Every value a commit writes must be read back at the next start, or the whole layer is lost.
+constexpr std::size_t MAX_UTF8_BYTES_PER_UTF16_UNIT = 3;
+static_assert(MAX_TEXT_LENGTH * MAX_UTF8_BYTES_PER_UTF16_UNIT <= XML_MAX_TEXT_LENGTH);
 
 const xmlChar* lcl_xml(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
 const xmlChar* lcl_xml(const std::string& text) { return lcl_xml(text.c_str()); }

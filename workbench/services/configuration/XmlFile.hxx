@@ -14,7 +14,8 @@ namespace workbench {
 /// expands external entities.
 class XmlFile {
 public:
-    /// The parsed file, or nothing with `error` set to "file:line: what was wrong".
+    /// The parsed file, or nothing with `error` set to "file:line: what was wrong" (the first
+    /// error the library found; it prints nothing itself). Only a regular file is read.
     static std::optional<XmlFile> parse(const std::filesystem::path& file, std::string& error);
 
     xmlNode* root() const { return xmlDocGetRootElement(m_pDocument.get()); }
@@ -35,6 +36,7 @@ private:
 std::string xmlName(const xmlNode* element);
 std::optional<std::string> xmlAttribute(const xmlNode* element, const char* name);
 std::string xmlText(const xmlNode* element);
+/// The element's line, also past 65535, for an element that XmlFile::parse read.
 long xmlLine(const xmlNode* element);
 std::vector<xmlNode*> xmlChildElements(const xmlNode* element);
 

@@ -29,3 +29,39 @@ NoSuchElementException::~NoSuchElementException() = default;
 InvalidRegistryException::~InvalidRegistryException() = default;
 
 } // namespace vost
+
+#include "TypeDescription.hxx"
+
+#include <new>
+
+namespace vost {
+
+namespace {
+template <class E> constexpr std::pair<std::string_view, ExceptionOperations> operationsOf() {
+    return {TypeTraits<E>::name,
+            {sizeof(E), alignof(E), [](void* pTarget) { new (pTarget) E(); },
+             [](void* pTarget, const void* pSource) {
+                 new (pTarget) E(*static_cast<const E*>(pSource));
+             },
+             [](void* pValue) noexcept { static_cast<E*>(pValue)->~E(); }}};
+}
+} // namespace
+
+const ExceptionOperations* findExceptionOperations(std::string_view name) {
+    // Compiled here, so that an exception in an Any is copied and destroyed by the runtime's
+    // code whichever library put it there.
+    static constexpr std::pair<std::string_view, ExceptionOperations> OPERATIONS[] = {
+        operationsOf<Exception>(),
+        operationsOf<RuntimeException>(),
+        operationsOf<IllegalArgumentException>(),
+        operationsOf<WrappedTargetException>(),
+        operationsOf<IOException>(),
+        operationsOf<NoSuchElementException>(),
+        operationsOf<InvalidRegistryException>()};
+    for (const auto& [exceptionName, rOperations] : OPERATIONS)
+        if (exceptionName == name)
+            return &rOperations;
+    return nullptr;
+}
+
+} // namespace vost

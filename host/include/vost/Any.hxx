@@ -2,8 +2,8 @@
 
 #include "XInterface.hxx"
 
-#include <memory>
 #include <type_traits>
+#include <utility>
 
 namespace vost {
 
@@ -16,27 +16,51 @@ template <class X> struct IsReference<Reference<X>> : std::true_type {};
 
 /// A typed value. Extraction succeeds only for the exact type held; an interface held in an
 /// Any is reached by query, so any interface of the held object can be taken out.
+///
+/// The runtime makes, copies and destroys the value by its type's description, so an Any that
+/// a library made stays valid after that library is unloaded. A value of pointer size or less
+/// (numbers, strings, sequences, interfaces) lies inside the Any; a larger one in a block the
+/// runtime allocates.
 class VOST_RT_API Any {
 public:
-    Any() = default;
+    Any() noexcept = default;
     template <class T, class = std::enable_if_t<!std::is_same_v<std::decay_t<T>, Any>>>
     Any(const T& value) {
         if constexpr (IsReference<T>::value) {
-            setInterface(typeOf<typename T::interface_type>(), value.get());
+            XInterface* const pInterface = value.get();
+            construct(typeOf<typename T::interface_type>(), &pInterface);
         } else {
-            m_aType = typeOf<T>();
-            m_pValue = std::make_shared<const T>(value);
+            construct(typeOf<T>(), &value);
         }
+    }
+    Any(const Any& other);
+    /// A held value moves by its bytes: none of the kinds the runtime implements minds where
+    /// it lies.
+    Any(Any&& other) noexcept : m_aType(other.m_aType), m_aStorage(other.m_aStorage) {
+        other.m_aType = Type();
+    }
+    Any& operator=(const Any& other) {
+        Any(other).swap(*this);
+        return *this;
+    }
+    Any& operator=(Any&& other) noexcept {
+        Any(std::move(other)).swap(*this);
+        return *this;
+    }
+    ~Any() {
+        if (hasValue())
+            destroy();
+    }
+    void swap(Any& other) noexcept {
+        std::swap(m_aType, other.m_aType);
+        std::swap(m_aStorage, other.m_aStorage);
     }
 
     const Type& getValueType() const { return m_aType; }
     bool hasValue() const { return m_aType.getTypeClass() != TypeClass::Void; }
     bool isInterface() const { return m_aType.getTypeClass() == TypeClass::Interface; }
     /// The held object's interface of the held type (not acquired); null for other values.
-    XInterface* interfacePointer() const {
-        return isInterface() ? static_cast<XInterface*>(const_cast<void*>(m_pValue.get()))
-                             : nullptr;
-    }
+    XInterface* interfacePointer() const { return isInterface() ? m_aStorage.pInterface : nullptr; }
     void clear() { *this = Any(); }
 
     /// Whether the value is exactly a T (for interfaces: whether the object offers T).
@@ -53,7 +77,9 @@ public:
         } else {
             if (!(m_aType == typeOf<T>()))
                 return false;
-            out = *static_cast<const T*>(m_pValue.get());
+            out = *static_cast<const T*>(storedInline(sizeof(T), alignof(T))
+                                             ? static_cast<const void*>(m_aStorage.aBytes)
+                                             : m_aStorage.pBlock);
             return true;
         }
     }
@@ -65,11 +91,23 @@ public:
         return out;
     }
 
+    /// Whether a value of that size and alignment lies inside the Any rather than in a block.
+    static constexpr bool storedInline(std::size_t size, std::size_t alignment) {
+        return size <= sizeof(void*) && alignment <= alignof(void*);
+    }
+
 private:
-    void setInterface(Type type, XInterface* pInterface);
+    /// Makes this void Any hold a copy of `*pValue`, of type `type`.
+    void construct(const Type& type, const void* pValue);
+    void destroy() noexcept;
+    const void* valuePointer() const;
 
     Type m_aType;
-    std::shared_ptr<const void> m_pValue;
+    union Storage {
+        XInterface* pInterface;
+        void* pBlock;
+        alignas(void*) unsigned char aBytes[sizeof(void*)];
+    } m_aStorage{};
 };
 
 template <class T> bool operator>>=(const Any& any, T& out) { return any.extract(out); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordType.hxx"
 #include "Reference.hxx"
 
 namespace vost {
@@ -7,6 +8,6 @@ namespace vost {
 struct EventObject {
     Reference<XInterface> Source;
 };
-VOST_STRUCT_TYPE(EventObject, "com.qir.vost.lang.EventObject");
+VOST_STRUCT_TYPE(EventObject, "com.qir.vost.lang.EventObject", &EventObject::Source);
 
 } // namespace vost

@@ -2,6 +2,7 @@
 
 #include "Any.hxx"
 #include "OUString.hxx"
+#include "RecordType.hxx"
 
 namespace vost {
 
@@ -9,6 +10,7 @@ struct NamedValue {
     OUString Name;
     Any Value;
 };
-VOST_STRUCT_TYPE(NamedValue, "com.qir.vost.beans.NamedValue");
+VOST_STRUCT_TYPE(NamedValue, "com.qir.vost.beans.NamedValue", &NamedValue::Name,
+                 &NamedValue::Value);
 
 } // namespace vost

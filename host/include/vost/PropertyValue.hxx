@@ -2,6 +2,7 @@
 
 #include "Any.hxx"
 #include "OUString.hxx"
+#include "RecordType.hxx"
 
 namespace vost {
 
@@ -14,6 +15,7 @@ struct PropertyValue {
     Any Value;
     PropertyState State = PropertyState::DIRECT_VALUE;
 };
-VOST_STRUCT_TYPE(PropertyValue, "com.qir.vost.beans.PropertyValue");
+VOST_STRUCT_TYPE(PropertyValue, "com.qir.vost.beans.PropertyValue", &PropertyValue::Name,
+                 &PropertyValue::Handle, &PropertyValue::Value, &PropertyValue::State);
 
 } // namespace vost

@@ -109,7 +109,10 @@ private:
     X* m_p = nullptr;
 };
 
+/// In an Any or a Sequence, a Reference<X> is the pointer to the object's XInterface
+/// subobject, which the runtime acquires and releases.
 template <class X> struct TypeTraits<Reference<X>> {
+    static_assert(sizeof(Reference<X>) == sizeof(XInterface*));
     static Type get() { return typeOf<X>(); }
 };
 

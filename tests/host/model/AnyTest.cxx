@@ -2,6 +2,7 @@
 
 #include <vost/Exceptions.hxx>
 #include <vost/PropertyValue.hxx>
+#include <vost/RecordType.hxx>
 #include <vost/Sequence.hxx>
 #include <vost/WeakImplHelper.hxx>
 
@@ -65,6 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
                        extracts<Sequence<std::int32_t>>(), false},
         ExtractionCase{"struct as struct", Any(PropertyValue{}), extracts<PropertyValue>(), true},
         ExtractionCase{"struct as string", Any(PropertyValue{}), extracts<OUString>(), false},
+        ExtractionCase{"type as type", Any(typeOf<XAlpha>()), extracts<Type>(), true},
+        ExtractionCase{"exception as exception", Any(IOException(OUString("disk"))),
+                       extracts<IOException>(), true},
+        ExtractionCase{"exception as its base", Any(IOException(OUString("disk"))),
+                       extracts<Exception>(), false},
         ExtractionCase{"interface as offered interface", alphaGamma(),
                        extracts<Reference<XGamma>>(), true},
         ExtractionCase{"interface as base of offered interface", alphaGamma(),
@@ -124,6 +130,99 @@ TEST(Sequence, copiesShareUntilOneChanges) {
     EXPECT_TRUE(copy[2].isEmpty());
     EXPECT_EQ(original.getLength(), 2);
     EXPECT_FALSE(Sequence<std::int32_t>().hasElements());
+}
+
+TEST(Any, copiesValuesKeptOutsideIt) {
+    const Any type(typeOf<XGamma>());
+    const Any exception(IOException(OUString("disk full")));
+    const Any typeCopy = type;
+    const Any exceptionCopy = exception;
+    EXPECT_EQ(typeCopy.get<Type>(), typeOf<XGamma>());
+    EXPECT_EQ(exceptionCopy.get<IOException>().Message, OUString("disk full"));
+}
+
+struct Triple {
+    OUString First;
+    OUString Second = OUString("second");
+    std::int32_t Third = 7;
+};
+
+Type describeTriple(std::string_view name) {
+    return describeRecord<Triple>(name, &Triple::First, &Triple::Second, &Triple::Third);
+}
+
+struct BadRecordCase {
+    std::string name;
+    std::function<Type()> describe;
+    std::string problem;
+};
+
+class BadRecord : public ::testing::TestWithParam<BadRecordCase> {};
+
+TEST_P(BadRecord, isRefusedWithWhatIsWrong) {
+    const BadRecordCase& c = GetParam();
+    try {
+        c.describe();
+        FAIL() << c.name << ": the description was accepted";
+    } catch (const RuntimeException& e) {
+        EXPECT_NE(e.Message.toUtf8().find(c.problem), std::string::npos)
+            << c.name << ": " << e.Message.toUtf8();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadRecord,
+    ::testing::Values(
+        BadRecordCase{"member left out between two",
+                      [] {
+                          return describeRecord<Triple>("test.MiddleLeftOut", &Triple::First,
+                                                        &Triple::Third);
+                      },
+                      "'test.MiddleLeftOut': bytes 8 to 16 belong to none of its members"},
+        BadRecordCase{"member left out at the end",
+                      [] {
+                          return describeRecord<Triple>("test.LastLeftOut", &Triple::First,
+                                                        &Triple::Second);
+                      },
+                      "'test.LastLeftOut': bytes 16 to 24 belong to none of its members"},
+        BadRecordCase{"members overlap",
+                      [] {
+                          const RecordMember aMembers[] = {{0, typeOf<OUString>()},
+                                                           {4, typeOf<std::int32_t>()}};
+                          const OUString aDefault[1];
+                          return Type::record("test.Overlapping", 8, 8, aDefault, aMembers, 2);
+                      },
+                      "'test.Overlapping': members overlap at byte 4"},
+        BadRecordCase{"described differently a second time",
+                      [] {
+                          describeTriple("test.Redescribed");
+                          return describeRecord<PropertyValue>(
+                              "test.Redescribed", &PropertyValue::Name, &PropertyValue::Handle,
+                              &PropertyValue::Value, &PropertyValue::State);
+                      },
+                      "'test.Redescribed': two libraries describe it differently"}));
+
+} // namespace
+
+namespace vost {
+template <> struct TypeTraits<Triple> {
+    static Type get() { return describeTriple("com.qir.vost.test.Triple"); }
+};
+} // namespace vost
+
+namespace {
+
+TEST(Sequence, makesRecordsFromTheirDefaultValue) {
+    Sequence<Triple> triples(1);
+    EXPECT_EQ(triples[0].Second, OUString("second"));
+    EXPECT_EQ(triples[0].Third, 7);
+
+    triples[0].First = OUString("kept");
+    const Sequence<Triple> shared = triples;
+    triples.realloc(2);
+    EXPECT_EQ(triples[0].First, OUString("kept"));
+    EXPECT_EQ(triples[1].Third, 7);
+    EXPECT_EQ(shared.getLength(), 1);
 }
 
 } // namespace

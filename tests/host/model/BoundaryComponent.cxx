@@ -1,5 +1,6 @@
 // A component built like the add-on: hidden visibility, loaded with dlopen(RTLD_LOCAL). It
 // exports only the functions below; everything else stays inside.
+#include "BoundaryValues.hxx"
 #include "TestInterfaces.hxx"
 
 #include <vost/Exceptions.hxx>
@@ -47,6 +48,22 @@ EXPORTED int boundary_callHostObject(XInterface* hostObject) {
         return 2;
     }
     return 0;
+}
+
+/// One value of each kind, made here; the host keeps them after unloading this component.
+EXPORTED void boundary_makeValues(XInterface* hostObject, BoundaryValues& rValues) {
+    rValues.aNumber = Any(std::int32_t(32));
+    rValues.aString = Any(OUString("made in the component"));
+    rValues.aSequence = Any(Sequence<OUString>{OUString("first"), OUString("second")});
+    rValues.aInterface = Any(Reference<XBeta>(hostObject, UNO_QUERY));
+    rValues.aRecord = Any(
+        PropertyValue{OUString("Depth"), 3, Any(OUString("deep")), PropertyState::DEFAULT_VALUE});
+    rValues.aException = Any(IllegalArgumentException("bad argument", {}, 2));
+    rValues.lProperties = Sequence<PropertyValue>{
+        PropertyValue{OUString("One"), 1, Any(std::int64_t(1)), PropertyState::DIRECT_VALUE},
+        PropertyValue{OUString("Two"), 2, Any(Sequence<Any>{Any(true)}),
+                      PropertyState::DIRECT_VALUE}};
+    rValues.lSamples = Sequence<Sample>{Sample{OUString("tagged"), 2, {OUString("x")}}};
 }
 
 extern "C" int boundary_internalHelper() { return 42; }

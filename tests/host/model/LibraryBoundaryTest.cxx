@@ -1,3 +1,4 @@
+#include "BoundaryValues.hxx"
 #include "TestInterfaces.hxx"
 
 #include <vost/Exceptions.hxx>
@@ -6,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+
+#include <utility>
 
 using namespace vost;
 using namespace modeltest;
@@ -24,9 +27,10 @@ protected:
         m_pHandle = dlopen(BOUNDARY_COMPONENT_PATH, RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(m_pHandle, nullptr) << dlerror();
     }
-    void TearDown() override {
+    void TearDown() override { unload(); }
+    void unload() {
         if (m_pHandle)
-            dlclose(m_pHandle);
+            dlclose(std::exchange(m_pHandle, nullptr));
     }
     template <class F> F* symbol(const char* name) {
         return reinterpret_cast<F*>(dlsym(m_pHandle, name));
@@ -69,6 +73,36 @@ TEST_F(LoadedComponent, componentCatchesTheHostsExceptionsByTypeAndQueriesHostOb
     ASSERT_NE(callHost, nullptr);
     Reference<XInterface> hostObject(static_cast<XAlpha*>(new HostObject), UNO_QUERY);
     EXPECT_EQ(callHost(hostObject.get()), 1);
+}
+
+TEST_F(LoadedComponent, valuesItMadeOutliveIt) {
+    auto* makeValues = symbol<void(XInterface*, BoundaryValues&)>("boundary_makeValues");
+    ASSERT_NE(makeValues, nullptr);
+    Reference<XInterface> hostObject(static_cast<XAlpha*>(new HostObject), UNO_QUERY);
+    BoundaryValues values;
+    makeValues(hostObject.get(), values);
+    unload();
+
+    // Read, copy, change and drop each value: all of it runs on what the runtime keeps.
+    const BoundaryValues copies = values;
+    EXPECT_EQ(copies.aNumber.get<std::int32_t>(), 32);
+    EXPECT_EQ(copies.aString.get<OUString>(), OUString("made in the component"));
+    EXPECT_EQ(copies.aSequence.get<Sequence<OUString>>()[1], OUString("second"));
+    EXPECT_EQ(Reference<XAlpha>(copies.aInterface, UNO_QUERY)->alpha(), 20);
+    EXPECT_EQ(copies.aRecord.get<PropertyValue>().Value.get<OUString>(), OUString("deep"));
+    EXPECT_EQ(copies.aException.get<IllegalArgumentException>().ArgumentPosition, 2);
+    EXPECT_EQ(copies.aException.getValueType().getName(),
+              "com.qir.vost.lang.IllegalArgumentException");
+    EXPECT_TRUE(copies.lProperties[1].Value.get<Sequence<Any>>()[0].get<bool>());
+
+    values.lSamples.realloc(2);
+    EXPECT_EQ(values.lSamples[0].Tags[0], OUString("x"));
+    EXPECT_EQ(values.lSamples[1].Label, OUString("unnamed")) << "the record's default value";
+    EXPECT_EQ(copies.lSamples[0].Label, OUString("tagged"));
+    EXPECT_EQ(typeOf<Sample>().getName(), "com.qir.vost.test.Sample");
+
+    values = BoundaryValues();
+    EXPECT_EQ(copies.lSamples.getLength(), 1);
 }
 
 TEST_F(LoadedComponent, exportsOnlyWhatItMeansTo) {

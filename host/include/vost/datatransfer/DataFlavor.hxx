@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vost/OUString.hxx>
+#include <vost/RecordType.hxx>
 #include <vost/Type.hxx>
 
 namespace vost {
@@ -10,6 +11,7 @@ struct DataFlavor {
     OUString HumanPresentableName;
     Type DataType;
 };
-VOST_STRUCT_TYPE(DataFlavor, "com.qir.vost.datatransfer.DataFlavor");
+VOST_STRUCT_TYPE(DataFlavor, "com.qir.vost.datatransfer.DataFlavor", &DataFlavor::MimeType,
+                 &DataFlavor::HumanPresentableName, &DataFlavor::DataType);
 
 } // namespace vost

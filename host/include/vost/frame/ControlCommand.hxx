@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vost/NamedValue.hxx>
+#include <vost/RecordType.hxx>
 #include <vost/Sequence.hxx>
 
 namespace vost {
@@ -10,6 +11,7 @@ struct ControlCommand {
     OUString Command;
     Sequence<NamedValue> Arguments;
 };
-VOST_STRUCT_TYPE(ControlCommand, "com.qir.vost.frame.ControlCommand");
+VOST_STRUCT_TYPE(ControlCommand, "com.qir.vost.frame.ControlCommand", &ControlCommand::Command,
+                 &ControlCommand::Arguments);
 
 } // namespace vost

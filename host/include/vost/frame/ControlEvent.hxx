@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vost/NamedValue.hxx>
+#include <vost/RecordType.hxx>
 #include <vost/Sequence.hxx>
 #include <vost/util/URL.hxx>
 
@@ -12,6 +13,7 @@ struct ControlEvent {
     OUString Event;
     Sequence<NamedValue> aInformation;
 };
-VOST_STRUCT_TYPE(ControlEvent, "com.qir.vost.frame.ControlEvent");
+VOST_STRUCT_TYPE(ControlEvent, "com.qir.vost.frame.ControlEvent", &ControlEvent::aURL,
+                 &ControlEvent::Event, &ControlEvent::aInformation);
 
 } // namespace vost

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <vost/RecordType.hxx>
 #include <vost/util/URL.hxx>
 
 namespace vost {
@@ -9,6 +10,8 @@ struct DispatchDescriptor {
     OUString FrameName;
     std::int32_t SearchFlags = 0;
 };
-VOST_STRUCT_TYPE(DispatchDescriptor, "com.qir.vost.frame.DispatchDescriptor");
+VOST_STRUCT_TYPE(DispatchDescriptor, "com.qir.vost.frame.DispatchDescriptor",
+                 &DispatchDescriptor::FeatureURL, &DispatchDescriptor::FrameName,
+                 &DispatchDescriptor::SearchFlags);
 
 } // namespace vost

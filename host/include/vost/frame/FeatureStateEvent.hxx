@@ -2,6 +2,7 @@
 
 #include <vost/Any.hxx>
 #include <vost/EventObject.hxx>
+#include <vost/RecordType.hxx>
 #include <vost/util/URL.hxx>
 
 namespace vost {
@@ -14,6 +15,9 @@ struct FeatureStateEvent : public EventObject {
     bool Requery = false;
     Any State;
 };
-VOST_STRUCT_TYPE(FeatureStateEvent, "com.qir.vost.frame.FeatureStateEvent");
+VOST_STRUCT_TYPE(FeatureStateEvent, "com.qir.vost.frame.FeatureStateEvent",
+                 &FeatureStateEvent::Source, &FeatureStateEvent::FeatureURL,
+                 &FeatureStateEvent::FeatureDescriptor, &FeatureStateEvent::IsEnabled,
+                 &FeatureStateEvent::Requery, &FeatureStateEvent::State);
 
 } // namespace vost

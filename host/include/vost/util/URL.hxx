@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vost/OUString.hxx>
+#include <vost/RecordType.hxx>
 #include <vost/Type.hxx>
 
 namespace vost {
@@ -21,6 +22,8 @@ struct URL {
 
     friend bool operator==(const URL&, const URL&) = default;
 };
-VOST_STRUCT_TYPE(URL, "com.qir.vost.util.URL");
+VOST_STRUCT_TYPE(URL, "com.qir.vost.util.URL", &URL::Complete, &URL::Main, &URL::Protocol,
+                 &URL::User, &URL::Password, &URL::Server, &URL::Port, &URL::Path, &URL::Name,
+                 &URL::Arguments, &URL::Mark);
 
 } // namespace vost

@@ -1,5 +1,7 @@
 #include "TestHost.hxx"
 
+#include "FaultCheck.hxx"
+
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -30,6 +32,8 @@ TempDir::~TempDir() {
 }
 
 TestHost::TestHost() : m_aHost(workbench::createStandInHost(installedSetup(m_aProfile.path()))) {}
+
+TestHost::~TestHost() { expectEveryArmedFaultFired(context().faults); }
 
 workbench::StandInHost TestHost::reopen() const {
     return workbench::createStandInHost(installedSetup(m_aProfile.path()));

@@ -24,10 +24,14 @@ private:
 };
 
 /// A stand-in host on a fresh profile. reopen() starts another host on the same profile, as a
-/// new process of the host would.
+/// new process of the host would. When it goes, the running test fails for every fault armed
+/// on it that never fired.
 class TestHost {
 public:
     TestHost();
+    ~TestHost();
+    TestHost(const TestHost&) = delete;
+    TestHost& operator=(const TestHost&) = delete;
     workbench::StandInHost& host() { return m_aHost; }
     workbench::HostContext& context() { return *m_aHost.context; }
     vost::Reference<vost::XMultiServiceFactory> factory() const { return m_aHost.factory(); }

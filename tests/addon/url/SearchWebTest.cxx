@@ -1,6 +1,7 @@
 // The URL builders over the options store, and opening a web search in the browser.
-#include <LaunchRecorder.hxx>
 #include "UrlHost.hxx"
+#include <FaultCheck.hxx>
+#include <LaunchRecorder.hxx>
 
 #include <menu/MenuExtender.hxx>
 #include <services/system/SystemServices.hxx>
@@ -36,10 +37,13 @@ protected:
         setTemplate("SearchWebPage", "https://s.example/?q=$(2)&hl=$(1)&b=$(3)&v=$(4)");
         host().context().journal.clear();
     }
-    void TearDown() override { registerSystemServices(host().serviceManager()); }
+    void TearDown() override {
+        registerSystemServices(host().serviceManager());
+        testing_support::expectEveryArmedFaultFired(host().context().faults);
+    }
     static const UrlHost& host() { return suiteHost(); }
     static std::size_t launchesJournaled() {
-        return host().context().journal.count("SystemShellExecute.execute");
+        return host().context().journal.count("SystemShellExecute.launch");
     }
 
     LaunchRecorder m_aRecorder;
@@ -114,9 +118,9 @@ TEST_F(SearchWebTest, WithoutAShellExecuteServiceNothingHappens) {
 }
 
 TEST_F(SearchWebTest, AFailureToCreateTheServicePassesOn) {
-    host().context().faults.arm(
-        "ServiceManager.createInstance com.qir.vost.system.SystemShellExecute",
-        RuntimeException(OUString("service manager broken")));
+    host().context().faults.armForService("ServiceManager.createInstance",
+                                          "com.qir.vost.system.SystemShellExecute",
+                                          RuntimeException(OUString("service manager broken")));
     EXPECT_THROW(MenuExtender::SearchWeb("term", host().factory()), RuntimeException);
 }
 

@@ -17,7 +17,8 @@ public:
     explicit SystemShellExecute(std::shared_ptr<HostContext> context);
 
     /// Refuses anything but an absolute URL, and any parameters, with IllegalArgumentException.
-    /// Each launch is journaled as "SystemShellExecute.execute <url>". A handler that cannot be
+    /// Each call is journaled as "SystemShellExecute.execute <url>", each start of the handler
+    /// as "SystemShellExecute.launch <url>". A handler that cannot be
     /// started raises RuntimeException; unless NO_SYSTEM_ERROR_MESSAGE is set, the host also
     /// shows that message ("SystemShellExecute.errorMessage" in the journal).
     void execute(const vost::OUString& aCommand, const vost::OUString& aParameter,

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <string_view>
 
 namespace workbench {
@@ -103,11 +104,18 @@ inline constexpr std::string_view HOST_EVENTS[] = {
 };
 
 /// The entry of `name` in HOST_OPERATIONS, or nullptr.
-constexpr const HostOperationInfo* findHostOperation(std::string_view name) {
-    const auto* it =
-        std::find_if(std::begin(HOST_OPERATIONS), std::end(HOST_OPERATIONS),
-                     [name](const HostOperationInfo& info) { return info.name == name; });
-    return it == std::end(HOST_OPERATIONS) ? nullptr : it;
+const HostOperationInfo* findHostOperation(std::string_view name);
+
+constexpr std::string_view nameOf(const HostOperationInfo& info) { return info.name; }
+constexpr std::string_view nameOf(std::string_view name) { return name; }
+
+/// Whether `name` is in `table`. An index loop: GCC's UBSan checks refuse pointer tests in
+/// constant expressions.
+template <class Table> constexpr bool isListed(const Table& table, std::string_view name) {
+    for (std::size_t i = 0; i < std::size(table); ++i)
+        if (nameOf(table[i]) == name)
+            return true;
+    return false;
 }
 
 /// The name of a host operation. Services write it as a literal, and a name that is not in
@@ -115,7 +123,7 @@ constexpr const HostOperationInfo* findHostOperation(std::string_view name) {
 class HostOperation {
 public:
     consteval HostOperation(const char* pName) : m_aName(pName) {
-        if (!findHostOperation(m_aName))
+        if (!isListed(HOST_OPERATIONS, m_aName))
             throw "not a host operation: list it in HOST_OPERATIONS";
     }
     constexpr std::string_view name() const { return m_aName; }
@@ -128,8 +136,7 @@ private:
 class HostEvent {
 public:
     consteval HostEvent(const char* pName) : m_aName(pName) {
-        if (std::find(std::begin(HOST_EVENTS), std::end(HOST_EVENTS), m_aName) ==
-            std::end(HOST_EVENTS))
+        if (!isListed(HOST_EVENTS, m_aName))
             throw "not a host event: list it in HOST_EVENTS";
     }
     constexpr std::string_view name() const { return m_aName; }

@@ -18,6 +18,8 @@ using workbench::FaultInjector;
 
 namespace {
 
+std::string quoted(const char* pText) { return std::string(1, '"').append(pText).append(1, '"'); }
+
 struct UnarmableCase {
     const char* operation;
     const char* serviceName; // nullptr: armed for every call
@@ -42,8 +44,8 @@ TEST(FaultInjector, RefusesToArmWhatNoCallCanFireAndNamesIt) {
             else
                 faults.arm(c.operation, RuntimeException());
         };
-        EXPECT_THAT(arm, ::testing::ThrowsMessage<std::invalid_argument>(
-                             HasSubstr("\"" + std::string(c.operation) + "\"")));
+        EXPECT_THAT(
+            arm, ::testing::ThrowsMessage<std::invalid_argument>(HasSubstr(quoted(c.operation))));
         EXPECT_TRUE(faults.unfired().empty());
     }
 }

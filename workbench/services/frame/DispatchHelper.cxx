@@ -36,10 +36,12 @@ std::string describeArguments(const Sequence<PropertyValue>& lArguments) {
 }
 
 std::string describeValue(const Any& aValue) {
+    // Appended, not concatenated: GCC 12 at -O3 warns falsely about a literal + std::string.
+    std::string aText;
     OUString aString;
     if (aValue >>= aString)
-        return "\"" + aString.toUtf8() + "\"";
-    return "<" + aValue.getValueType().getName() + ">";
+        return aText.append("\"").append(aString.toUtf8()).append("\"");
+    return aText.append("<").append(aValue.getValueType().getName()).append(">");
 }
 
 } // namespace workbench

@@ -1,5 +1,7 @@
 #include "TestHost.hxx"
 
+#include "FaultCheck.hxx"
+
 #include <atomic>
 #include <cstdlib>
 #include <stdexcept>
@@ -45,6 +47,7 @@ TestHost::TestHost() : m_aHost(workbench::createStandInHost(installedSetup(m_aPr
 TestHost::~TestHost() {
     const TestHost* pThis = this;
     s_pOnlyHost.compare_exchange_strong(pThis, nullptr);
+    expectEveryArmedFaultFired(context().faults);
 }
 
 void TestHost::becomeTheOnlyHost() { s_pOnlyHost.store(this); }

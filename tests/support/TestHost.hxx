@@ -24,12 +24,15 @@ private:
 };
 
 /// A stand-in host on a fresh profile. reopen() starts another host on the same profile, as a
-/// new process of the host would.
+/// new process of the host would. When it goes, the running test fails for every fault armed
+/// on it that never fired.
 class TestHost {
 public:
     /// Throws std::logic_error while another TestHost is the only one (becomeTheOnlyHost).
     TestHost();
     ~TestHost();
+    TestHost(const TestHost&) = delete;
+    TestHost& operator=(const TestHost&) = delete;
     /// Until this host goes, making another TestHost in this process throws. For suites whose
     /// process-wide state is bound to one host: a test on a host of its own would read that
     /// state from this one without noticing.

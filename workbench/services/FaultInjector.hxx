@@ -5,33 +5,61 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace workbench {
 
-/// Makes a named host operation raise a chosen exception on its next calls, for the paths
-/// where a component must drop or pass on a host failure. Services call check() first thing.
+/// Makes a host operation raise a chosen exception on its next calls, for the paths where a
+/// component must drop or pass on a host failure. Only the operations of HOST_OPERATIONS can be
+/// armed, and every fault armed is remembered until it fires, so a test can make sure that the
+/// failure it meant to cause really happened.
 class FaultInjector {
 public:
     static constexpr int ALWAYS = -1;
 
-    /// The next `times` calls of `operation` raise `exception` (ALWAYS: every call).
-    template <class E> void arm(std::string operation, E exception, int times = 1) {
+    /// The next `times` calls of `operation` raise `exception` (ALWAYS: every call). Raises
+    /// std::invalid_argument, naming it, for an operation the host does not have.
+    template <class E> void arm(std::string_view operation, E exception, int times = 1) {
         armRaise(
-            std::move(operation), [exception] { throw exception; }, times);
+            operation, {}, [exception] { throw exception; }, times);
     }
-    void disarm(const std::string& operation);
-    /// Raises the armed exception for `operation`, if any calls are left.
-    void check(std::string_view operation);
+    /// The same for the calls of `operation` that ask for the service `serviceName` only; the
+    /// operation must be one that makes services by name.
+    template <class E>
+    void armForService(std::string_view operation, std::string_view serviceName, E exception,
+                       int times = 1) {
+        armRaise(
+            operation, serviceName, [exception] { throw exception; }, times);
+    }
+    /// Takes back every fault armed on `operation`, for all its calls or for one service.
+    void disarm(std::string_view operation);
+    /// Raises the exception armed for this call, if any: first one armed for `serviceName`
+    /// (when the call names one), then one armed for the operation as a whole.
+    void check(std::string_view operation, std::string_view serviceName = {});
+
+    /// The faults armed since the last reset that never fired, as "<operation>" or
+    /// "<operation> <service name>": disarmed, replaced or still armed.
+    std::vector<std::string> unfired() const;
+    /// Disarms everything and forgets what was armed.
+    void reset();
 
 private:
+    using Point = std::pair<std::string, std::string>;
     struct Fault {
         std::function<void()> raise;
         int remaining;
+        bool fired = false;
     };
-    void armRaise(std::string operation, std::function<void()> raise, int times);
+    void armRaise(std::string_view operation, std::string_view serviceName,
+                  std::function<void()> raise, int times);
+    /// Raises what is armed for `point`; false when nothing is.
+    bool fire(const Point& point);
+    void forget(std::map<Point, Fault>::iterator it);
 
-    std::mutex m_aMutex;
-    std::map<std::string, Fault, std::less<>> m_aFaults;
+    mutable std::mutex m_aMutex;
+    std::map<Point, Fault> m_aFaults;
+    std::vector<std::string> m_aUnfired;
 };
 
 } // namespace workbench

@@ -1,14 +1,26 @@
 #pragma once
 
 #include "FaultInjector.hxx"
+#include "HostOperations.hxx"
 #include "HostSetup.hxx"
 #include "Journal.hxx"
+
+#include <string>
+#include <string_view>
 
 namespace workbench {
 
 /// What every service of one stand-in host shares: its files, its journal, its faults.
 struct HostContext {
-    explicit HostContext(HostSetup hostSetup) : setup(std::move(hostSetup)) {}
+    explicit HostContext(HostSetup hostSetup)
+        : setup(std::move(hostSetup)), journal(setup.journalCapacity) {}
+
+    /// The first thing every host operation does: journals the call with `detail`, then raises
+    /// the fault armed for it (for `serviceName`, when the operation makes a service by name).
+    /// So a call that fails is in the journal too, and every call can be made to fail.
+    void enter(HostOperation operation, std::string detail = {}, std::string_view serviceName = {});
+    /// Journals something the host did of its own accord.
+    void note(HostEvent event, std::string detail = {});
 
     const HostSetup setup;
     Journal journal;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,9 @@ struct HostSetup {
     /// The desktop's URL handler that the shell-execute service starts with one URL: a program
     /// name looked up on PATH, or a path. Tests set a recorder here, never a browser.
     std::string urlHandler = "xdg-open";
+    /// How many entries the journal keeps, the newest; none: all of them, as tests need. A host
+    /// that runs for a long time sets one.
+    std::optional<std::size_t> journalCapacity;
 };
 
 } // namespace workbench

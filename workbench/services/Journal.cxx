@@ -2,14 +2,20 @@
 
 namespace workbench {
 
+Journal::Journal(std::optional<std::size_t> capacity) : m_nCapacity(capacity) {}
+
 void Journal::record(std::string operation, std::string detail) {
     std::lock_guard<std::mutex> guard(m_aMutex);
     m_aEntries.push_back({std::move(operation), std::move(detail)});
+    if (m_nCapacity && m_aEntries.size() > *m_nCapacity) {
+        m_aEntries.pop_front();
+        ++m_nDropped;
+    }
 }
 
 std::vector<Journal::Entry> Journal::entries() const {
     std::lock_guard<std::mutex> guard(m_aMutex);
-    return m_aEntries;
+    return {m_aEntries.begin(), m_aEntries.end()};
 }
 
 std::vector<Journal::Entry> Journal::entries(std::string_view operation) const {
@@ -22,6 +28,11 @@ std::vector<Journal::Entry> Journal::entries(std::string_view operation) const {
 }
 
 std::size_t Journal::count(std::string_view operation) const { return entries(operation).size(); }
+
+std::size_t Journal::dropped() const {
+    std::lock_guard<std::mutex> guard(m_aMutex);
+    return m_nDropped;
+}
 
 void Journal::clear() {
     std::lock_guard<std::mutex> guard(m_aMutex);

@@ -25,13 +25,13 @@ Reference<XInterface> ServiceManager::createInstance(const OUString& serviceName
 Reference<XInterface> ServiceManager::createInstanceWithArguments(const OUString& serviceName,
                                                                   const Sequence<Any>& arguments) {
     const std::string name = serviceName.toUtf8();
-    m_pContext->journal.record("ServiceManager.createInstance", name);
-    m_pContext->faults.check("ServiceManager.createInstance " + name);
+    m_pContext->enter("ServiceManager.createInstance", name, name);
     ServiceCreator create = findCreator(serviceName);
     return create ? create(arguments) : Reference<XInterface>();
 }
 
 Sequence<OUString> ServiceManager::getAvailableServiceNames() {
+    m_pContext->enter("ServiceManager.getAvailableServiceNames");
     std::lock_guard<std::mutex> guard(m_aMutex);
     Sequence<OUString> names(static_cast<std::int32_t>(m_aCreators.size()));
     std::int32_t i = 0;

@@ -25,8 +25,8 @@ public:
     HostContext& context() { return *m_pContext; }
     const std::shared_ptr<HostContext>& sharedContext() const { return m_pContext; }
 
-    /// Journaled as "ServiceManager.createInstance <name>"; raises what is armed for that
-    /// operation; an unknown name gives an empty reference.
+    /// Both forms are the operation "ServiceManager.createInstance", journaled with the name;
+    /// a fault can be armed for one name. An unknown name gives an empty reference.
     vost::Reference<vost::XInterface> createInstance(const vost::OUString& serviceName) override;
     vost::Reference<vost::XInterface>
     createInstanceWithArguments(const vost::OUString& serviceName,

@@ -62,7 +62,7 @@ protected:
 
     std::vector<std::string> launchedURLs() {
         std::vector<std::string> aURLs;
-        for (const Journal::Entry& rEntry : context().journal.entries("SystemShellExecute.execute"))
+        for (const Journal::Entry& rEntry : context().journal.entries("SystemShellExecute.launch"))
             aURLs.push_back(rEntry.detail);
         return aURLs;
     }

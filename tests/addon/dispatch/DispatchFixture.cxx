@@ -1,5 +1,6 @@
 #include "DispatchFixture.hxx"
 
+#include <FaultCheck.hxx>
 #include <dispatch/ListenerHelper.hxx>
 
 #include <algorithm>
@@ -23,6 +24,8 @@ void DispatchFixture::TearDown() {
     while (!m_aOpenFrames.empty())
         closeWindow(m_aOpenFrames.back());
     EXPECT_TRUE(aListenerHelper.Listeners().empty()) << "a window left items in the registry";
+    // The suite's host outlives the test: a fault armed here must have fired here.
+    testing_support::expectEveryArmedFaultFired(context().faults);
 }
 
 TextWindow DispatchFixture::openTextWindow(const std::vector<std::string>& rParagraphs,

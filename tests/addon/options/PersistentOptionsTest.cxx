@@ -15,11 +15,6 @@ using namespace testing_support;
 
 namespace {
 
-constexpr char OPEN_PROVIDER[] = "ServiceManager.createInstance "
-                                 "com.qir.vost.configuration.ConfigurationProvider";
-constexpr char OPEN_STRINGS[] = "ConfigurationProvider.createInstanceWithArguments "
-                                "com.qir.vost.configuration.ConfigurationAccess";
-
 std::vector<std::string> allReads(const PersistentOptions& options) {
     return {options.getSearchButtonState().toUtf8(),
             options.getSearchWebPage().toUtf8(),
@@ -117,7 +112,8 @@ TEST(PersistentOptions, AKeyThatIsMissingOrNoStringReadsEmpty) {
 
 TEST(PersistentOptions, RetriesWhenTheProviderCouldNotBeOpened) {
     TestHost host;
-    host.context().faults.arm(OPEN_PROVIDER, RuntimeException(OUString("busy")));
+    host.context().faults.armForService("ServiceManager.createInstance", PROVIDER,
+                                        RuntimeException(OUString("busy")));
     PersistentOptions options(host.factory());
     EXPECT_EQ(options.getSearchButtonState().toUtf8(), "");
     EXPECT_EQ(options.getSearchButtonState().toUtf8(), "SearchWeb");
@@ -126,7 +122,8 @@ TEST(PersistentOptions, RetriesWhenTheProviderCouldNotBeOpened) {
 
 TEST(PersistentOptions, ToolbarOnlyWhenTheStringsCannotBeOpened) {
     TestHost host;
-    host.context().faults.arm(OPEN_STRINGS, NoSuchElementException(OUString("gone")));
+    host.context().faults.armForService("ConfigurationProvider.createInstanceWithArguments", ACCESS,
+                                        NoSuchElementException(OUString("gone")));
     PersistentOptions options(host.factory());
     // The read that opened the store reports the failed opening.
     EXPECT_EQ(options.getSearchButtonState().toUtf8(), "");

@@ -1,4 +1,5 @@
 #include <ExtraLayer.hxx>
+#include <FaultCheck.hxx>
 
 #include <TestHost.hxx>
 #include <menu/MenuExtender.hxx>
@@ -34,6 +35,9 @@ protected:
   <value name="a">A</value><value name="b">B</value><value name="n">7</value>
   <value name="c">C</value></group></data>)");
         m_aHost = m_aFiles.start();
+    }
+    void TearDown() override {
+        testing_support::expectEveryArmedFaultFired(m_aHost.context->faults);
     }
 
     HostWithExtraLayer m_aFiles;
@@ -91,8 +95,8 @@ TEST_F(ReadConfigEntryTest, LetsNoHostFailureOut) {
     m_aHost.context->faults.arm("ConfigurationAccess.getByName", RuntimeException(), 1);
     EXPECT_EQ(read(m_aHost.factory(), "/test.Entries/Node", {"a", "b"}),
               (std::vector<std::string>{"", ""}));
-    m_aHost.context->faults.arm("ServiceManager.createInstance "
-                                "com.qir.vost.configuration.ConfigurationProvider",
-                                IllegalArgumentException());
+    m_aHost.context->faults.armForService("ServiceManager.createInstance",
+                                          "com.qir.vost.configuration.ConfigurationProvider",
+                                          IllegalArgumentException());
     EXPECT_EQ(read(m_aHost.factory(), "/test.Entries/Node", {"a"}), std::vector<std::string>{""});
 }

@@ -15,9 +15,8 @@ using url_tests::UrlHost;
 
 namespace {
 
-constexpr char OPEN_PROVIDER[] = "ServiceManager.createInstance "
-                                 "com.qir.vost.configuration.ConfigurationProvider";
-constexpr char OPEN_PATHS[] = "ServiceManager.createInstance com.qir.vost.util.PathSubstitution";
+constexpr char PROVIDER[] = "com.qir.vost.configuration.ConfigurationProvider";
+constexpr char PATHS[] = "com.qir.vost.util.PathSubstitution";
 
 std::string fill(const UrlHost& host, std::u16string_view aTemplate, std::u16string_view term) {
     return MenuExtender::ReplacePlaceHolders(OUString(aTemplate), OUString(term), host.factory())
@@ -64,8 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReplacePlaceHolders, FallsBackToEnUsAndZeroWithoutLocaleAndPathService) {
     UrlHost host;
-    host.context().faults.arm(OPEN_PROVIDER, RuntimeException(OUString("no configuration")),
-                              workbench::FaultInjector::ALWAYS);
+    host.context().faults.armForService("ServiceManager.createInstance", PROVIDER,
+                                        RuntimeException(OUString("no configuration")),
+                                        workbench::FaultInjector::ALWAYS);
     host.serviceManager().registerService(
         "com.qir.vost.util.PathSubstitution",
         [](const Sequence<Any>&) { return Reference<XInterface>(); });
@@ -99,8 +99,8 @@ TEST(ReplacePlaceHolders, ReadsTheLocaleBeforeTheBuildId) {
     fill(host, u"$(3)$(1)", u"");
     std::vector<std::string> opened;
     for (const auto& entry : host.context().journal.entries("ServiceManager.createInstance"))
-        opened.push_back("ServiceManager.createInstance " + entry.detail);
-    EXPECT_EQ(opened, (std::vector<std::string>{OPEN_PROVIDER, OPEN_PATHS}));
+        opened.push_back(entry.detail);
+    EXPECT_EQ(opened, (std::vector<std::string>{PROVIDER, PATHS}));
 }
 
 class BuildIdFallback : public testing::TestWithParam<const char*> {};

@@ -1,5 +1,6 @@
 // The URL builders over the options store, and opening a web search in the browser.
 #include <ConfigAccess.hxx>
+#include <FaultCheck.hxx>
 #include <LaunchRecorder.hxx>
 #include <OptionsStoreHost.hxx>
 
@@ -36,13 +37,16 @@ protected:
         setTemplate("SearchWebPage", "https://s.example/?q=$(2)&hl=$(1)&b=$(3)&v=$(4)");
         host().context().journal.clear();
     }
-    void TearDown() override { registerSystemServices(serviceManager()); }
+    void TearDown() override {
+        registerSystemServices(serviceManager());
+        testing_support::expectEveryArmedFaultFired(host().context().faults);
+    }
     static testing_support::TestHost& host() { return OptionsStoreHost::host(); }
     static workbench::ServiceManager& serviceManager() {
         return *host().host().serviceManager.get();
     }
     static std::size_t launchesJournaled() {
-        return host().context().journal.count("SystemShellExecute.execute");
+        return host().context().journal.count("SystemShellExecute.launch");
     }
 
     LaunchRecorder m_aRecorder;
@@ -117,9 +121,9 @@ TEST_F(SearchWebTest, WithoutAShellExecuteServiceNothingHappens) {
 }
 
 TEST_F(SearchWebTest, AFailureToCreateTheServicePassesOn) {
-    host().context().faults.arm(
-        "ServiceManager.createInstance com.qir.vost.system.SystemShellExecute",
-        RuntimeException(OUString("service manager broken")));
+    host().context().faults.armForService("ServiceManager.createInstance",
+                                          "com.qir.vost.system.SystemShellExecute",
+                                          RuntimeException(OUString("service manager broken")));
     EXPECT_THROW(MenuExtender::SearchWeb("term", host().factory()), RuntimeException);
 }
 

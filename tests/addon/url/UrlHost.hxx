@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ConfigAccess.hxx>
+#include <FaultCheck.hxx>
 #include <TestHost.hxx>
 
 #include <fstream>
@@ -17,6 +18,9 @@ public:
         setup.programDir = m_aProgram.path();
         m_aHost = workbench::createStandInHost(setup);
     }
+    ~UrlHost() { testing_support::expectEveryArmedFaultFired(context().faults); }
+    UrlHost(const UrlHost&) = delete;
+    UrlHost& operator=(const UrlHost&) = delete;
 
     void writeVersionrc(const std::string& content) const {
         std::ofstream(m_aProgram.path() / "versionrc", std::ios::binary | std::ios::trunc)

@@ -58,7 +58,8 @@ TEST_F(FrameTest, DisposeTellsListenersWithTheFrameAsSourceThenDropsThem) {
     EXPECT_FALSE(window.frame->getController().is());
     EXPECT_TRUE(window.view->isDisposed());
     EXPECT_TRUE(window.document->isDisposed());
-    EXPECT_EQ(host.context().journal.count("Frame.dispose"), 1u);
+    EXPECT_EQ(host.context().journal.count("Frame.dispose"), 2u) << "every call is journaled";
+    EXPECT_EQ(host.context().journal.count("Controller.dispose"), 1u) << "closed only once";
 }
 
 TEST_F(FrameTest, ListenerAddedAfterDisposeIsToldAtOnceAndNotKept) {

@@ -64,7 +64,7 @@ TEST_P(ShellExecuteRefusal, RefusesWhatIsNotAnAbsoluteUrlAndStartsNothing) {
     EXPECT_THROW(m_xShellExecute->execute(OUString(GetParam()), OUString(),
                                           SystemShellExecuteFlags::DEFAULTS),
                  IllegalArgumentException);
-    EXPECT_EQ(m_aHost.context().journal.count("SystemShellExecute.execute"), 0u);
+    EXPECT_EQ(m_aHost.context().journal.count("SystemShellExecute.launch"), 0u);
     EXPECT_TRUE(m_aRecorder.launches().empty());
 }
 
@@ -114,7 +114,7 @@ TEST_F(ShellExecuteTest, RefusesSchemesTheHostDoesNotAllowAndCharactersThatDisgu
             EXPECT_EQ(e.ArgumentPosition, 0) << url;
         }
     }
-    EXPECT_EQ(m_aHost.context().journal.count("SystemShellExecute.execute"), 0u);
+    EXPECT_EQ(m_aHost.context().journal.count("SystemShellExecute.launch"), 0u);
     EXPECT_TRUE(m_aRecorder.launches().empty());
 }
 
@@ -169,7 +169,7 @@ TEST_F(ShellExecuteTest, RefusesParametersBesideTheUrl) {
     EXPECT_THROW(m_xShellExecute->execute("https://example.org", "--new-window",
                                           SystemShellExecuteFlags::DEFAULTS),
                  IllegalArgumentException);
-    EXPECT_EQ(m_aHost.context().journal.count("SystemShellExecute.execute"), 0u);
+    EXPECT_EQ(m_aHost.context().journal.count("SystemShellExecute.launch"), 0u);
 }
 
 TEST(ShellExecuteWithoutHandler, RaisesAndShowsItsMessageUnlessTheCallerAsksNotTo) {

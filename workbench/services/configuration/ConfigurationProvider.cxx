@@ -45,6 +45,15 @@ NodePath lcl_nodePathFromArguments(const Sequence<Any>& arguments) {
     return std::move(*nodePath);
 }
 
+/// The node the arguments name, as the journal shows it, also when they name none.
+std::string lcl_describeNodePath(const Sequence<Any>& arguments) {
+    try {
+        return nodePathText(lcl_nodePathFromArguments(arguments));
+    } catch (const IllegalArgumentException&) {
+        return "(no node path)";
+    }
+}
+
 } // namespace
 
 ConfigurationProvider::ConfigurationProvider(std::shared_ptr<ConfigurationStore> store,
@@ -58,14 +67,13 @@ Reference<XInterface> ConfigurationProvider::createInstance(const OUString& serv
 Reference<XInterface>
 ConfigurationProvider::createInstanceWithArguments(const OUString& serviceName,
                                                    const Sequence<Any>& arguments) {
+    m_pContext->enter("ConfigurationProvider.createInstanceWithArguments",
+                      serviceName.toUtf8() + " " + lcl_describeNodePath(arguments),
+                      serviceName.toUtf8());
     const bool readOnly = serviceName.equalsAscii(ACCESS);
     if (!readOnly && !serviceName.equalsAscii(UPDATE_ACCESS))
         return Reference<XInterface>();
     NodePath path = lcl_nodePathFromArguments(arguments);
-    m_pContext->journal.record("ConfigurationProvider.createInstanceWithArguments",
-                               serviceName.toUtf8() + " " + nodePathText(path));
-    m_pContext->faults.check("ConfigurationProvider.createInstanceWithArguments " +
-                             serviceName.toUtf8());
     if (!m_pStore->hasNode(path))
         throw NoSuchElementException(
             OUString::fromUtf8("no configuration node " + nodePathText(path) + " is installed"));
@@ -77,6 +85,7 @@ ConfigurationProvider::createInstanceWithArguments(const OUString& serviceName,
 }
 
 Sequence<OUString> ConfigurationProvider::getAvailableServiceNames() {
+    m_pContext->enter("ConfigurationProvider.getAvailableServiceNames");
     return Sequence<OUString>{OUString(ACCESS), OUString(UPDATE_ACCESS)};
 }
 

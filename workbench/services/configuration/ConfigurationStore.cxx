@@ -237,7 +237,7 @@ UserLayer ConfigurationStore::latestUserLayerLocked() {
         return onDisk;
     }
     const std::filesystem::path aside = keepFileAside(file);
-    m_pContext->journal.record("Configuration.keptAside", aside.string());
+    m_pContext->note("Configuration.keptAside", aside.string());
     std::cerr << "configuration: " << file.string() << " could not be read; it is kept as "
               << aside.string() << '\n';
     return m_aUserLayer;

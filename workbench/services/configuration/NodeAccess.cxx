@@ -7,8 +7,8 @@ namespace workbench {
 using namespace vost;
 
 template <class... Interfaces> Any NodeAccessBase<Interfaces...>::getByName(const OUString& aName) {
-    m_pContext->faults.check("ConfigurationAccess.getByName");
     const std::string name = aName.toUtf8();
+    m_pContext->enter("ConfigurationAccess.getByName", nodePathText(m_aPath) + " " + name);
     switch (m_pStore->elementKind(m_aPath, name)) {
     case ConfigurationStore::ElementKind::Property:
         return readProperty(name);
@@ -25,11 +25,14 @@ template <class... Interfaces> Any NodeAccessBase<Interfaces...>::getByName(cons
 }
 
 template <class... Interfaces> Sequence<OUString> NodeAccessBase<Interfaces...>::getElementNames() {
+    m_pContext->enter("ConfigurationAccess.getElementNames", nodePathText(m_aPath));
     return m_pStore->elementNames(m_aPath);
 }
 
 template <class... Interfaces>
 bool NodeAccessBase<Interfaces...>::hasByName(const OUString& aName) {
+    m_pContext->enter("ConfigurationAccess.hasByName",
+                      nodePathText(m_aPath) + " " + aName.toUtf8());
     return m_pStore->elementKind(m_aPath, aName.toUtf8()) != ConfigurationStore::ElementKind::None;
 }
 
@@ -68,17 +71,15 @@ Any ConfigurationUpdateAccess::readProperty(const std::string& name) {
 
 void ConfigurationUpdateAccess::replaceByName(const OUString& aName, const Any& aElement) {
     const std::string name = aName.toUtf8();
-    m_pContext->journal.record("ConfigurationUpdateAccess.replaceByName",
-                               nodePathText(m_aPath) + " " + name);
-    m_pContext->faults.check("ConfigurationUpdateAccess.replaceByName");
+    m_pContext->enter("ConfigurationUpdateAccess.replaceByName",
+                      nodePathText(m_aPath) + " " + name);
     m_pStore->checkReplacement(m_aPath, name, aElement);
     std::lock_guard<std::mutex> guard(m_aMutex);
     m_aPending[name] = aElement;
 }
 
 void ConfigurationUpdateAccess::commitChanges() {
-    m_pContext->journal.record("ConfigurationUpdateAccess.commitChanges", nodePathText(m_aPath));
-    m_pContext->faults.check("ConfigurationUpdateAccess.commitChanges");
+    m_pContext->enter("ConfigurationUpdateAccess.commitChanges", nodePathText(m_aPath));
     std::lock_guard<std::mutex> guard(m_aMutex);
     if (m_aPending.empty())
         return;
@@ -87,6 +88,7 @@ void ConfigurationUpdateAccess::commitChanges() {
 }
 
 bool ConfigurationUpdateAccess::hasPendingChanges() {
+    m_pContext->enter("ConfigurationUpdateAccess.hasPendingChanges", nodePathText(m_aPath));
     std::lock_guard<std::mutex> guard(m_aMutex);
     return !m_aPending.empty();
 }

@@ -6,7 +6,7 @@ namespace workbench {
 
 ProblemReport journalingProblemReport(HostContext& context) {
     return [&context](const std::string& message) {
-        context.journal.record("Configuration.problem", message);
+        context.note("Configuration.problem", message);
         std::cerr << "configuration: " << message << '\n';
     };
 }

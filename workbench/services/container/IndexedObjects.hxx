@@ -11,7 +11,7 @@
 namespace workbench {
 
 /// A fixed collection of values by position, as views hand out a selection of several parts
-/// (text ranges, shapes). Fault points "IndexAccess.getCount" and "IndexAccess.getByIndex".
+/// (text ranges, shapes). Operations "IndexAccess.getCount" and "IndexAccess.getByIndex".
 class IndexedObjects : public vost::WeakImplHelper1<vost::XIndexAccess> {
 public:
     IndexedObjects(std::shared_ptr<HostContext> context, std::vector<vost::Any> elements);

@@ -11,15 +11,19 @@ PlainTextTransferable::PlainTextTransferable(std::shared_ptr<HostContext> contex
     : m_pContext(std::move(context)), m_aText(std::move(text)) {}
 
 Any PlainTextTransferable::getTransferData(const DataFlavor& aFlavor) {
-    m_pContext->journal.record("Transferable.getTransferData", aFlavor.MimeType.toUtf8());
-    m_pContext->faults.check("Transferable.getTransferData");
-    if (!isDataFlavorSupported(aFlavor))
+    m_pContext->enter("Transferable.getTransferData", aFlavor.MimeType.toUtf8());
+    if (!offers(aFlavor))
         throw IllegalArgumentException("flavor not offered: " + aFlavor.MimeType,
                                        Reference<XInterface>(static_cast<XTransferable*>(this)), 0);
     return Any(*m_aText);
 }
 
 bool PlainTextTransferable::isDataFlavorSupported(const DataFlavor& aFlavor) {
+    m_pContext->enter("Transferable.isDataFlavorSupported", aFlavor.MimeType.toUtf8());
+    return offers(aFlavor);
+}
+
+bool PlainTextTransferable::offers(const DataFlavor& aFlavor) const {
     return m_aText.has_value() && aFlavor.MimeType.equalsAscii(PLAIN_TEXT_MIME_TYPE);
 }
 

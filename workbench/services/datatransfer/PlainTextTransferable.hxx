@@ -21,11 +21,13 @@ public:
     PlainTextTransferable(std::shared_ptr<HostContext> context, std::optional<vost::OUString> text);
 
     /// Raises IllegalArgumentException for any flavor but plain text, and for plain text when
-    /// the selection has no text. Fault point "Transferable.getTransferData".
+    /// the selection has no text.
     vost::Any getTransferData(const vost::DataFlavor& aFlavor) override;
     bool isDataFlavorSupported(const vost::DataFlavor& aFlavor) override;
 
 private:
+    bool offers(const vost::DataFlavor& aFlavor) const;
+
     std::shared_ptr<HostContext> m_pContext;
     std::optional<vost::OUString> m_aText;
 };

@@ -14,7 +14,7 @@ DrawingDocument::DrawingDocument(std::shared_ptr<HostContext> context,
                                  const std::vector<OUString>& rShapeTexts)
     : DocumentModel(std::move(context), DRAWING_DOCUMENT_MODULE) {
     for (const OUString& rText : rShapeTexts)
-        m_aShapes.emplace_back(new DocumentObject(SHAPE_SERVICE, rText));
+        m_aShapes.emplace_back(new DocumentObject(sharedContext(), SHAPE_SERVICE, rText));
 }
 
 } // namespace workbench

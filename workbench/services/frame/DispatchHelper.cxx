@@ -13,9 +13,8 @@ Any DispatchHelper::executeDispatch(const Reference<XDispatchProvider>& xDispatc
                                     const OUString& sURL, const OUString& sTargetFrameName,
                                     std::int32_t nSearchFlags,
                                     const Sequence<PropertyValue>& lArguments) {
-    m_pContext->journal.record("DispatchHelper.executeDispatch",
-                               sURL.toUtf8() + " " + describeArguments(lArguments));
-    m_pContext->faults.check("DispatchHelper.executeDispatch");
+    m_pContext->enter("DispatchHelper.executeDispatch",
+                      sURL.toUtf8() + " " + describeArguments(lArguments));
     if (!xDispatchProvider.is())
         return Any();
     const URL aURL = parseCommandUrl(sURL);
@@ -31,14 +30,18 @@ std::string describeArguments(const Sequence<PropertyValue>& lArguments) {
     for (const PropertyValue& rArgument : lArguments) {
         if (aText.size() > 1)
             aText += ", ";
-        aText.append(rArgument.Name.toUtf8()).append("=");
-        OUString aString;
-        if (rArgument.Value >>= aString)
-            aText.append("\"").append(aString.toUtf8()).append("\"");
-        else
-            aText.append("<").append(rArgument.Value.getValueType().getName()).append(">");
+        aText.append(rArgument.Name.toUtf8()).append("=").append(describeValue(rArgument.Value));
     }
     return aText.append("]");
+}
+
+std::string describeValue(const Any& aValue) {
+    // Appended, not concatenated: GCC 12 at -O3 warns falsely about a literal + std::string.
+    std::string aText;
+    OUString aString;
+    if (aValue >>= aString)
+        return aText.append("\"").append(aString.toUtf8()).append("\"");
+    return aText.append("<").append(aValue.getValueType().getName()).append(">");
 }
 
 } // namespace workbench

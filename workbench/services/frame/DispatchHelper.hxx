@@ -12,7 +12,6 @@ namespace workbench {
 /// The host's service "com.qir.vost.frame.DispatchHelper": runs a command given as a string
 /// through a dispatch provider. Journal: "DispatchHelper.executeDispatch" with the URL and the
 /// arguments, e.g. `.kiv:SetHyperlink [Hyperlink.Text="hello", Hyperlink.URL="https://x"]`.
-/// Fault point: "DispatchHelper.executeDispatch".
 class DispatchHelper : public vost::WeakImplHelper1<vost::XDispatchHelper> {
 public:
     static constexpr char SERVICE_NAME[] = "com.qir.vost.frame.DispatchHelper";
@@ -33,5 +32,7 @@ private:
 
 /// `lArguments` as the journal shows them: [Name="text", Name=<type>, ...].
 std::string describeArguments(const vost::Sequence<vost::PropertyValue>& lArguments);
+/// One value as the journal shows it: a string in quotes, anything else as <type>.
+std::string describeValue(const vost::Any& aValue);
 
 } // namespace workbench

@@ -15,11 +15,11 @@ bool DocumentController::supportsCommand(const OUString&) const { return false; 
 void DocumentController::executeCommand(const OUString&, const Sequence<PropertyValue>&) {}
 
 void DocumentController::dispose() {
+    m_pContext->enter("Controller.dispose");
     if (m_bDisposed)
         return;
     m_bDisposed = true;
     const Reference<XInterface> xSelf(static_cast<XController*>(this));
-    m_pContext->journal.record("Controller.dispose");
     releaseDocument();
     m_aSelectionListeners.disposeAll(xSelf);
     m_aListeners.disposeAll(xSelf);
@@ -27,44 +27,50 @@ void DocumentController::dispose() {
 }
 
 void DocumentController::addEventListener(const Reference<XEventListener>& xListener) {
+    m_pContext->enter("Controller.addEventListener");
     m_aListeners.add(xListener);
 }
 
 void DocumentController::removeEventListener(const Reference<XEventListener>& xListener) {
+    m_pContext->enter("Controller.removeEventListener");
     m_aListeners.remove(xListener);
 }
 
-Reference<XFrame> DocumentController::getFrame() { return m_aFrame.get(); }
+Reference<XFrame> DocumentController::getFrame() {
+    m_pContext->enter("Controller.getFrame");
+    return m_aFrame.get();
+}
 
-Reference<XModel> DocumentController::getModel() { return m_xModel; }
+Reference<XModel> DocumentController::getModel() {
+    m_pContext->enter("Controller.getModel");
+    return m_xModel;
+}
 
 bool DocumentController::select(const Any& aSelection) {
-    m_pContext->faults.check("SelectionSupplier.select");
+    m_pContext->enter("SelectionSupplier.select", aSelection.getValueType().getName());
     return !m_bDisposed && selectObject(aSelection);
 }
 
 Any DocumentController::getSelection() {
-    m_pContext->journal.record("SelectionSupplier.getSelection");
-    m_pContext->faults.check("SelectionSupplier.getSelection");
+    m_pContext->enter("SelectionSupplier.getSelection");
     return m_bDisposed ? Any() : currentSelection();
 }
 
 void DocumentController::addSelectionChangeListener(
     const Reference<XSelectionChangeListener>& xListener) {
-    m_pContext->journal.record("SelectionSupplier.addSelectionChangeListener");
+    m_pContext->enter("SelectionSupplier.addSelectionChangeListener");
     if (!m_bDisposed)
         m_aSelectionListeners.add(xListener);
 }
 
 void DocumentController::removeSelectionChangeListener(
     const Reference<XSelectionChangeListener>& xListener) {
-    m_pContext->journal.record("SelectionSupplier.removeSelectionChangeListener");
+    m_pContext->enter("SelectionSupplier.removeSelectionChangeListener");
     m_aSelectionListeners.remove(xListener);
 }
 
 Reference<XTransferable> DocumentController::getTransferable() {
-    m_pContext->journal.record("TransferableSupplier.getTransferable");
-    m_pContext->faults.check("TransferableSupplier.getTransferable");
+    m_pContext->enter("TransferableSupplier.getTransferable");
     return m_bDisposed ? Reference<XTransferable>() : transferSelection();
 }
 
@@ -75,8 +81,8 @@ void DocumentController::selectionChanged() {
     const Reference<XInterface> xSelf(static_cast<XController*>(this));
     const int nRounds = m_aSelectionListeners.notifyChanged(xSelf);
     if (nRounds > 0)
-        m_pContext->journal.record("SelectionSupplier.selectionChanged",
-                                   std::to_string(nRounds) + " round(s)");
+        m_pContext->note("SelectionSupplier.selectionChanged",
+                         std::to_string(nRounds) + " round(s)");
 }
 
 } // namespace workbench

@@ -21,8 +21,8 @@ namespace workbench {
 /// Each document kind derives its view from this class.
 ///
 /// The view holds its model; it holds its frame only weakly (the frame holds the view).
-/// Fault points: "SelectionSupplier.getSelection", "SelectionSupplier.select",
-/// "TransferableSupplier.getTransferable".
+/// Operations: "Controller.<operation>" for XComponent and XController, and
+/// "SelectionSupplier.<operation>", "TransferableSupplier.getTransferable".
 class DocumentController : public vost::WeakImplHelper3<vost::XController, vost::XSelectionSupplier,
                                                         vost::XTransferableSupplier> {
 public:

@@ -24,7 +24,7 @@ public:
 vost::OUString moduleIdentifierOf(const vost::Reference<vost::XModel>& xModel);
 
 /// Base of the document models over their model interface (XModel or one derived from it).
-/// The model holds its view only weakly: the view holds the model.
+/// The model holds its view only weakly: the view holds the model. Operations "Model.<operation>".
 template <class ModelInterface>
 class DocumentModel : public vost::WeakImplHelper1<ModelInterface>, public ModuleIdentity {
 public:
@@ -39,6 +39,7 @@ public:
     const std::shared_ptr<HostContext>& sharedContext() const { return m_pContext; }
 
     void dispose() override {
+        m_pContext->enter("Model.dispose");
         if (m_bDisposed)
             return;
         m_bDisposed = true;
@@ -47,12 +48,15 @@ public:
         m_aController.clear();
     }
     void addEventListener(const vost::Reference<vost::XEventListener>& xListener) override {
+        m_pContext->enter("Model.addEventListener");
         m_aListeners.add(xListener);
     }
     void removeEventListener(const vost::Reference<vost::XEventListener>& xListener) override {
+        m_pContext->enter("Model.removeEventListener");
         m_aListeners.remove(xListener);
     }
     vost::Reference<vost::XController> getCurrentController() override {
+        m_pContext->enter("Model.getCurrentController");
         return m_aController.get();
     }
 

@@ -4,18 +4,25 @@ namespace workbench {
 
 using namespace vost;
 
-DocumentObject::DocumentObject(OUString serviceName, OUString text)
-    : m_aServiceName(std::move(serviceName)), m_aText(std::move(text)) {}
+DocumentObject::DocumentObject(std::shared_ptr<HostContext> context, OUString serviceName,
+                               OUString text)
+    : m_pContext(std::move(context)), m_aServiceName(std::move(serviceName)),
+      m_aText(std::move(text)) {}
 
 OUString DocumentObject::getImplementationName() {
+    m_pContext->enter("DocumentObject.getImplementationName");
     return "com.qir.vost.workbench." + m_aServiceName;
 }
 
 bool DocumentObject::supportsService(const OUString& serviceName) {
+    m_pContext->enter("DocumentObject.supportsService", serviceName.toUtf8());
     return serviceName == m_aServiceName;
 }
 
-Sequence<OUString> DocumentObject::getSupportedServiceNames() { return {m_aServiceName}; }
+Sequence<OUString> DocumentObject::getSupportedServiceNames() {
+    m_pContext->enter("DocumentObject.getSupportedServiceNames");
+    return {m_aServiceName};
+}
 
 std::optional<std::size_t> indexOfObject(const std::vector<Reference<DocumentObject>>& rObjects,
                                          const Any& aObject) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "../HostContext.hxx"
+
 #include <vost/WeakImplHelper.hxx>
 #include <vost/XServiceInfo.hxx>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -11,9 +14,11 @@ namespace workbench {
 /// Something in a document that a view can select as a whole and that is no text range: a
 /// picture in running text, a block of spreadsheet cells, a drawing shape. It tells what it is
 /// through its service name and carries the text a view copies for it (possibly none).
+/// Operations "DocumentObject.<operation>".
 class DocumentObject : public vost::WeakImplHelper1<vost::XServiceInfo> {
 public:
-    DocumentObject(vost::OUString serviceName, vost::OUString text);
+    DocumentObject(std::shared_ptr<HostContext> context, vost::OUString serviceName,
+                   vost::OUString text);
 
     const vost::OUString& text() const { return m_aText; }
     void setText(vost::OUString text) { m_aText = std::move(text); }
@@ -23,6 +28,7 @@ public:
     vost::Sequence<vost::OUString> getSupportedServiceNames() override;
 
 private:
+    std::shared_ptr<HostContext> m_pContext;
     vost::OUString m_aServiceName;
     vost::OUString m_aText;
 };

@@ -25,7 +25,7 @@ DocumentWindow<Model, View> showInNewFrame(const std::shared_ptr<HostContext>& c
     window.document->connectController(vost::Reference<vost::XController>(window.view));
     window.frame = new Frame(context, xDocument->moduleIdentifier());
     window.frame->setComponent(window.view);
-    context->journal.record("Frame.open", xDocument->moduleIdentifier().toUtf8());
+    context->note("Frame.open", xDocument->moduleIdentifier().toUtf8());
     return window;
 }
 

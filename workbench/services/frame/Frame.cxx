@@ -3,6 +3,8 @@
 #include "../awt/ContainerWindow.hxx"
 #include "HostCommandDispatch.hxx"
 
+#include <string>
+
 namespace workbench {
 
 using namespace vost;
@@ -17,10 +19,10 @@ void Frame::setComponent(const Reference<DocumentController>& xController) {
 }
 
 void Frame::dispose() {
+    m_pContext->enter("Frame.dispose");
     if (m_bDisposed)
         return;
     m_bDisposed = true;
-    m_pContext->journal.record("Frame.dispose");
     // Listeners may drop the last references to this frame while they are told.
     const Reference<XInterface> xSelf(static_cast<XFrame*>(this));
     m_aListeners.disposeAll(xSelf);
@@ -37,6 +39,7 @@ void Frame::dispose() {
 }
 
 void Frame::addEventListener(const Reference<XEventListener>& xListener) {
+    m_pContext->enter("Frame.addEventListener");
     if (!m_bDisposed) {
         m_aListeners.add(xListener);
         return;
@@ -46,19 +49,22 @@ void Frame::addEventListener(const Reference<XEventListener>& xListener) {
 }
 
 void Frame::removeEventListener(const Reference<XEventListener>& xListener) {
+    m_pContext->enter("Frame.removeEventListener");
     m_aListeners.remove(xListener);
 }
 
-Reference<XWindow> Frame::getContainerWindow() { return m_xContainerWindow; }
+Reference<XWindow> Frame::getContainerWindow() {
+    m_pContext->enter("Frame.getContainerWindow");
+    return m_xContainerWindow;
+}
 
 Reference<XController> Frame::getController() {
-    m_pContext->faults.check("Frame.getController");
+    m_pContext->enter("Frame.getController");
     return Reference<XController>(m_xController);
 }
 
 Reference<XDispatch> Frame::queryDispatch(const URL& aURL, const OUString&, std::int32_t) {
-    m_pContext->journal.record("Frame.queryDispatch", aURL.Complete.toUtf8());
-    m_pContext->faults.check("Frame.queryDispatch");
+    m_pContext->enter("Frame.queryDispatch", aURL.Complete.toUtf8());
     if (!aURL.Protocol.equalsAscii(HOST_COMMAND_PROTOCOL) || !m_xController.is() ||
         !m_xController->supportsCommand(aURL.Path))
         return Reference<XDispatch>();
@@ -67,6 +73,7 @@ Reference<XDispatch> Frame::queryDispatch(const URL& aURL, const OUString&, std:
 
 Sequence<Reference<XDispatch>>
 Frame::queryDispatches(const Sequence<DispatchDescriptor>& lDescriptors) {
+    m_pContext->enter("Frame.queryDispatches", std::to_string(lDescriptors.getLength()));
     Sequence<Reference<XDispatch>> lDispatches(lDescriptors.getLength());
     for (std::int32_t i = 0; i < lDescriptors.getLength(); ++i)
         lDispatches[i] = queryDispatch(lDescriptors[i].FeatureURL, lDescriptors[i].FrameName,

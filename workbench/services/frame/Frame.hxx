@@ -17,8 +17,8 @@ namespace workbench {
 ///
 /// Disposing the frame tells its event listeners (Source = the frame) and drops them, then
 /// disposes and drops its view and the view's document: that ends every cycle that runs
-/// through the frame's listeners. Journal: "Frame.dispose", "Frame.queryDispatch <url>".
-/// Fault points: "Frame.getController", "Frame.queryDispatch".
+/// through the frame's listeners. Each of its operations is journaled as "Frame.<operation>"
+/// ("Frame.queryDispatch <url>") and can be made to fail.
 class Frame : public vost::WeakImplHelper2<vost::XFrame, vost::XDispatchProvider> {
 public:
     Frame(std::shared_ptr<HostContext> context, vost::OUString title);

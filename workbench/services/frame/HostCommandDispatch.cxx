@@ -9,14 +9,14 @@ HostCommandDispatch::HostCommandDispatch(std::shared_ptr<HostContext> context,
     : m_pContext(std::move(context)), m_xController(std::move(xController)) {}
 
 void HostCommandDispatch::dispatch(const URL& aURL, const Sequence<PropertyValue>& lArgs) {
-    m_pContext->journal.record("HostCommand.dispatch", aURL.Complete.toUtf8());
-    m_pContext->faults.check("HostCommand.dispatch");
+    m_pContext->enter("HostCommand.dispatch", aURL.Complete.toUtf8());
     if (!m_xController->isDisposed())
         m_xController->executeCommand(aURL.Path, lArgs);
 }
 
 void HostCommandDispatch::addStatusListener(const Reference<XStatusListener>& xControl,
                                             const URL& aURL) {
+    m_pContext->enter("HostCommand.addStatusListener", aURL.Complete.toUtf8());
     if (!xControl.is())
         return;
     FeatureStateEvent event;
@@ -26,6 +26,8 @@ void HostCommandDispatch::addStatusListener(const Reference<XStatusListener>& xC
     xControl->statusChanged(event);
 }
 
-void HostCommandDispatch::removeStatusListener(const Reference<XStatusListener>&, const URL&) {}
+void HostCommandDispatch::removeStatusListener(const Reference<XStatusListener>&, const URL& aURL) {
+    m_pContext->enter("HostCommand.removeStatusListener", aURL.Complete.toUtf8());
+}
 
 } // namespace workbench

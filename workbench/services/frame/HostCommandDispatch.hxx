@@ -10,8 +10,8 @@
 
 namespace workbench {
 
-/// Executes one of the host's own commands (".kiv:<command>") in a view. Journal:
-/// "HostCommand.dispatch <url>". Fault point: "HostCommand.dispatch".
+/// Executes one of the host's own commands (".kiv:<command>") in a view. Operations
+/// "HostCommand.<operation> <url>".
 class HostCommandDispatch : public vost::WeakImplHelper1<vost::XDispatch> {
 public:
     HostCommandDispatch(std::shared_ptr<HostContext> context,

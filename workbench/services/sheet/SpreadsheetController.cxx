@@ -29,7 +29,8 @@ void SpreadsheetController::selectCells(std::size_t nRow1, std::size_t nColumn1,
 }
 
 Any SpreadsheetController::currentSelection() {
-    return Any(Reference<XServiceInfo>(new DocumentObject(CELL_RANGE_SERVICE, blockText())));
+    return Any(Reference<XServiceInfo>(
+        new DocumentObject(sharedContext(), CELL_RANGE_SERVICE, blockText())));
 }
 
 bool SpreadsheetController::selectObject(const Any&) { return false; }

@@ -53,7 +53,7 @@ SystemShellExecute::SystemShellExecute(std::shared_ptr<HostContext> context,
 
 void SystemShellExecute::execute(const OUString& aCommand, const OUString& aParameter,
                                  std::int32_t nFlags) {
-    m_pContext->faults.check("SystemShellExecute.execute");
+    m_pContext->enter("SystemShellExecute.execute", aCommand.toUtf8());
     checkUrl(aCommand);
     const Reference<XInterface> xSelf(static_cast<OWeakObject*>(this));
     if (!aParameter.isEmpty())
@@ -62,7 +62,7 @@ void SystemShellExecute::execute(const OUString& aCommand, const OUString& aPara
             xSelf, 1);
     const std::string url = aCommand.toUtf8();
     const std::string& handler = m_pContext->setup.urlHandler;
-    m_pContext->journal.record("SystemShellExecute.execute", url);
+    m_pContext->note("SystemShellExecute.launch", url);
     pid_t pid = 0;
     if (const int error = spawnHandler(handler, url, pid))
         failLaunch("SystemShellExecute: cannot start the URL handler \"" + handler +
@@ -96,7 +96,7 @@ void SystemShellExecute::checkUrl(const OUString& aCommand) {
 
 void SystemShellExecute::failLaunch(const std::string& message, std::int32_t nFlags) {
     if (!(nFlags & SystemShellExecuteFlags::NO_SYSTEM_ERROR_MESSAGE))
-        m_pContext->journal.record("SystemShellExecute.errorMessage", message);
+        m_pContext->note("SystemShellExecute.errorMessage", message);
     throw RuntimeException(OUString::fromUtf8(message),
                            Reference<XInterface>(static_cast<OWeakObject*>(this)));
 }

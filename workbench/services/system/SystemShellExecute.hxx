@@ -22,7 +22,8 @@ public:
     /// Refuses, with IllegalArgumentException, anything but an absolute URL; a URL holding a
     /// character that disguises it (see findDisguisingCharacter); a scheme that the host's
     /// configuration does not allow (see AllowedSchemes); and any parameters.
-    /// Each launch is journaled as "SystemShellExecute.execute <url>". A handler that cannot be
+    /// Each call is journaled as "SystemShellExecute.execute <url>", each start of the handler
+    /// as "SystemShellExecute.launch <url>". A handler that cannot be
     /// started raises RuntimeException; unless NO_SYSTEM_ERROR_MESSAGE is set, the host also
     /// shows that message ("SystemShellExecute.errorMessage" in the journal).
     void execute(const vost::OUString& aCommand, const vost::OUString& aParameter,

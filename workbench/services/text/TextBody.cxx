@@ -38,7 +38,7 @@ OUString TextBody::textOf(const TextSpan& rSpan) const {
 }
 
 void TextBody::replace(const TextSpan& rSpan, const OUString& rNewText) {
-    m_pContext->journal.record("Text.replace", rNewText.toUtf8());
+    m_pContext->note("Text.replace", rNewText.toUtf8());
     m_aText.replace(static_cast<std::size_t>(rSpan.start), static_cast<std::size_t>(rSpan.length()),
                     rNewText.view());
     m_aBoundaries.followEdit(rSpan.start, rSpan.end, rNewText.getLength());
@@ -48,7 +48,7 @@ void TextBody::replace(const TextSpan& rSpan, const OUString& rNewText) {
 }
 
 void TextBody::setHyperlink(const TextSpan& rSpan, const OUString& rUrl) {
-    m_pContext->journal.record("Text.setHyperlink", textOf(rSpan).toUtf8() + " " + rUrl.toUtf8());
+    m_pContext->note("Text.setHyperlink", textOf(rSpan).toUtf8() + " " + rUrl.toUtf8());
     m_aLinks.set(rSpan, rUrl);
 }
 
@@ -66,15 +66,24 @@ void TextBody::track(TrackedSpan* pSpan) { m_aTracked.push_back(pSpan); }
 
 void TextBody::untrack(TrackedSpan* pSpan) { std::erase(m_aTracked, pSpan); }
 
-Reference<XText> TextBody::getText() { return Reference<XText>(this); }
+Reference<XText> TextBody::getText() {
+    m_pContext->enter("Text.getText");
+    return Reference<XText>(this);
+}
 
-OUString TextBody::getString() { return content(); }
+OUString TextBody::getString() {
+    m_pContext->enter("Text.getString");
+    return content();
+}
 
-void TextBody::setString(const OUString& aString) { replace({0, length()}, aString); }
+void TextBody::setString(const OUString& aString) {
+    m_pContext->enter("Text.setString", aString.toUtf8());
+    replace({0, length()}, aString);
+}
 
 Reference<XTextCursor>
 TextBody::createTextCursorByRange(const Reference<XTextRange>& aTextPosition) {
-    m_pContext->faults.check("Text.createTextCursorByRange");
+    m_pContext->enter("Text.createTextCursorByRange");
     const std::optional<TextSpan> span = spanOf(aTextPosition);
     if (!span)
         throw IllegalArgumentException("the range is not part of this text",

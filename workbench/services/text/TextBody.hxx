@@ -29,8 +29,7 @@ struct TextOptions {
 /// The running text of a text document: paragraphs, separated by '\n' in the offsets, with
 /// their links. It is itself the range over the whole text. Every range, cursor and selection
 /// part over it is a TrackedSpan that it moves along with each edit.
-///
-/// Fault point: "Text.createTextCursorByRange".
+/// Operations "Text.<operation>".
 class TextBody : public vost::WeakImplHelper1<vost::XText> {
 public:
     TextBody(std::shared_ptr<HostContext> context, const std::vector<vost::OUString>& rParagraphs,

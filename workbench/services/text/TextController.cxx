@@ -81,8 +81,8 @@ void TextController::executeCommand(const OUString& rPath, const Sequence<Proper
         return;
     const OUString sText = stringArgument(lArgs, "Hyperlink.Text").value_or(OUString());
     const std::optional<OUString> sUrl = stringArgument(lArgs, "Hyperlink.URL");
-    context().journal.record("TextView.SetHyperlink",
-                             sText.toUtf8() + " " + sUrl.value_or(OUString()).toUtf8());
+    context().note("TextView.SetHyperlink",
+                   sText.toUtf8() + " " + sUrl.value_or(OUString()).toUtf8());
     if (sUrl && !sUrl->isEmpty() && !m_aSpans.empty())
         setHyperlink(sText, *sUrl);
 }

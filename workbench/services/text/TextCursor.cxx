@@ -1,5 +1,6 @@
 #include "TextCursor.hxx"
 
+#include "../frame/DispatchHelper.hxx"
 #include "TextBody.hxx"
 
 #include <vost/Exceptions.hxx>
@@ -23,44 +24,44 @@ Any TextCursor::queryInterface(const Type& type) {
     return WeakImplHelper2<XWordCursor, XPropertySet>::queryInterface(type);
 }
 
-void TextCursor::check(const char* pOperation) const {
-    body().context().faults.check(std::string("TextCursor.") + pOperation);
+void TextCursor::enter(HostOperation operation, std::string detail) const {
+    body().context().enter(operation, std::move(detail));
 }
 
 Reference<XText> TextCursor::getText() {
-    check("getText");
+    enter("TextCursor.getText");
     return Reference<XText>(bodyReference());
 }
 
 OUString TextCursor::getString() {
-    check("getString");
+    enter("TextCursor.getString");
     return body().textOf(span());
 }
 
 void TextCursor::setString(const OUString& aString) {
-    check("setString");
+    enter("TextCursor.setString", aString.toUtf8());
     const TextSpan old = span();
     body().replace(old, aString);
     place(old.start, old.start + aString.getLength());
 }
 
 void TextCursor::collapseToStart() {
-    check("collapseToStart");
+    enter("TextCursor.collapseToStart");
     place(span().start, span().start);
 }
 
 void TextCursor::collapseToEnd() {
-    check("collapseToEnd");
+    enter("TextCursor.collapseToEnd");
     place(span().end, span().end);
 }
 
 bool TextCursor::isCollapsed() {
-    check("isCollapsed");
+    enter("TextCursor.isCollapsed");
     return span().isCollapsed();
 }
 
 bool TextCursor::goLeft(std::int16_t nCount, bool bExpand) {
-    check("goLeft");
+    enter("TextCursor.goLeft");
     std::int32_t nPosition = position();
     std::int16_t nMoved = 0;
     for (; nMoved < nCount && nPosition > 0; ++nMoved)
@@ -70,7 +71,7 @@ bool TextCursor::goLeft(std::int16_t nCount, bool bExpand) {
 }
 
 bool TextCursor::goRight(std::int16_t nCount, bool bExpand) {
-    check("goRight");
+    enter("TextCursor.goRight");
     std::int32_t nPosition = position();
     std::int16_t nMoved = 0;
     for (; nMoved < nCount && nPosition < body().length(); ++nMoved)
@@ -80,27 +81,27 @@ bool TextCursor::goRight(std::int16_t nCount, bool bExpand) {
 }
 
 bool TextCursor::isStartOfWord() {
-    check("isStartOfWord");
+    enter("TextCursor.isStartOfWord");
     return body().boundaries().isStartOfWord(position());
 }
 
 bool TextCursor::isEndOfWord() {
-    check("isEndOfWord");
+    enter("TextCursor.isEndOfWord");
     return body().boundaries().isEndOfWord(position());
 }
 
 bool TextCursor::gotoStartOfWord(bool bExpand) {
-    check("gotoStartOfWord");
+    enter("TextCursor.gotoStartOfWord");
     return moveTo(body().boundaries().startOfWord(position()), bExpand);
 }
 
 bool TextCursor::gotoEndOfWord(bool bExpand) {
-    check("gotoEndOfWord");
+    enter("TextCursor.gotoEndOfWord");
     return moveTo(body().boundaries().endOfWord(position()), bExpand);
 }
 
 void TextCursor::setPropertyValue(const OUString& aPropertyName, const Any& aValue) {
-    check("setPropertyValue");
+    enter("TextCursor.setPropertyValue", aPropertyName.toUtf8() + "=" + describeValue(aValue));
     OUString sUrl;
     if (!aPropertyName.equalsAscii(HYPERLINK_URL))
         throw IllegalArgumentException("unknown property: " + aPropertyName,
@@ -108,13 +109,11 @@ void TextCursor::setPropertyValue(const OUString& aPropertyName, const Any& aVal
     if (!(aValue >>= sUrl))
         throw IllegalArgumentException("HyperLinkURL takes a string",
                                        Reference<XInterface>(static_cast<XWordCursor*>(this)), 1);
-    body().context().journal.record("TextCursor.setPropertyValue",
-                                    std::string(HYPERLINK_URL) + "=" + sUrl.toUtf8());
     body().setHyperlink(span(), sUrl);
 }
 
 Any TextCursor::getPropertyValue(const OUString& aPropertyName) {
-    check("getPropertyValue");
+    enter("TextCursor.getPropertyValue", aPropertyName.toUtf8());
     if (!aPropertyName.equalsAscii(HYPERLINK_URL))
         throw IllegalArgumentException("unknown property: " + aPropertyName,
                                        Reference<XInterface>(static_cast<XWordCursor*>(this)), 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../HostOperations.hxx"
 #include "TrackedSpan.hxx"
 
 #include <vost/WeakImplHelper.hxx>
@@ -7,6 +8,7 @@
 #include <vost/text/XWordCursor.hxx>
 
 #include <optional>
+#include <string>
 
 namespace workbench {
 
@@ -16,8 +18,8 @@ namespace workbench {
 /// empty URL removes links there.
 ///
 /// Texts whose options say so hand out cursors without a property set: queryInterface then
-/// denies XPropertySet. Every operation is a fault point "TextCursor.<operation>"; journal
-/// "TextCursor.setPropertyValue <name>=<value>".
+/// denies XPropertySet. Operations "TextCursor.<operation>", such as
+/// "TextCursor.setPropertyValue HyperLinkURL=\"<url>\"".
 class TextCursor : public vost::WeakImplHelper2<vost::XWordCursor, vost::XPropertySet>,
                    public TrackedSpan {
 public:
@@ -51,7 +53,7 @@ public:
     vost::Any getPropertyValue(const vost::OUString& aPropertyName) override;
 
 private:
-    void check(const char* pOperation) const;
+    void enter(HostOperation operation, std::string detail = {}) const;
     void moveTo(std::int32_t nPosition, bool bExpand);
     bool moveTo(const std::optional<std::int32_t>& nPosition, bool bExpand);
 };

@@ -16,11 +16,11 @@ TextDocument::TextDocument(std::shared_ptr<HostContext> context,
     : DocumentModel(context, TEXT_DOCUMENT_MODULE),
       m_xBody(new TextBody(context, rParagraphs, std::move(options))) {
     for (const OUString& rTitle : rGraphicTitles)
-        m_aGraphics.emplace_back(new DocumentObject(GRAPHIC_SERVICE, rTitle));
+        m_aGraphics.emplace_back(new DocumentObject(context, GRAPHIC_SERVICE, rTitle));
 }
 
 Reference<XText> TextDocument::getText() {
-    context().faults.check("TextDocument.getText");
+    context().enter("TextDocument.getText");
     return Reference<XText>(m_xBody);
 }
 

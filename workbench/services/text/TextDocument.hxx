@@ -11,7 +11,7 @@
 namespace workbench {
 
 /// The model of a text document: its running text and the pictures anchored in it (each with
-/// a title, possibly empty). Module "com.qir.vost.text.TextDocument". Fault point
+/// a title, possibly empty). Module "com.qir.vost.text.TextDocument". Operation
 /// "TextDocument.getText".
 class TextDocument : public DocumentModel<vost::XTextDocument> {
 public:

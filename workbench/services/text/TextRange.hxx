@@ -8,7 +8,7 @@
 namespace workbench {
 
 /// A fixed stretch of a text document's text, as its selection hands them out. It keeps its
-/// place while the text is edited. Fault points "TextRange.getString", "TextRange.getText".
+/// place while the text is edited. Operations "TextRange.<operation>".
 class TextRange : public vost::WeakImplHelper1<vost::XTextRange>, public TrackedSpan {
 public:
     TextRange(vost::Reference<TextBody> xBody, const TextSpan& rSpan);

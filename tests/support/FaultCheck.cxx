@@ -1,0 +1,13 @@
+#include "FaultCheck.hxx"
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+void expectEveryArmedFaultFired(workbench::FaultInjector& faults) {
+    for (const std::string& fault : faults.unfired())
+        ADD_FAILURE() << "the fault armed on \"" << fault << "\" never fired";
+    faults.reset();
+}
+
+} // namespace testing_support

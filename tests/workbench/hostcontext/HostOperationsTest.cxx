@@ -1,0 +1,130 @@
+// Every host operation journals its call and then raises the fault armed for it.
+#include <ConfigAccess.hxx>
+#include <DocumentHelpers.hxx>
+#include <TestHost.hxx>
+
+#include <services/frame/CommandUrl.hxx>
+
+#include <vost/Exceptions.hxx>
+#include <vost/container/XIndexAccess.hxx>
+#include <vost/system/SystemShellExecuteFlags.hxx>
+#include <vost/system/XSystemShellExecute.hxx>
+#include <vost/util/XStringSubstitution.hxx>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace vost;
+using namespace workbench;
+using testing_support::TestHost;
+
+namespace {
+
+/// A host with a text window whose text is selected and which holds a picture.
+struct Scene {
+    TestHost host;
+    TextWindow window = testing_support::openText(host.host(), {"hello world"}, {}, {"logo"});
+
+    Reference<XMultiServiceFactory> factory() const { return host.factory(); }
+    Reference<XIndexAccess> selectedRanges() {
+        window.view->selectRange(0, 5);
+        return Reference<XIndexAccess>(window.view->getSelection(), UNO_QUERY_THROW);
+    }
+};
+
+struct OperationCase {
+    const char* operation;
+    std::function<void(Scene&)> call;
+};
+
+const OperationCase OPERATIONS[] = {
+    {"Frame.getController", [](Scene& s) { s.window.frame->getController(); }},
+    {"Frame.dispose", [](Scene& s) { s.window.frame->dispose(); }},
+    {"Controller.dispose", [](Scene& s) { s.window.view->dispose(); }},
+    {"Controller.getModel", [](Scene& s) { s.window.view->getModel(); }},
+    {"Model.getCurrentController", [](Scene& s) { s.window.document->getCurrentController(); }},
+    {"SelectionSupplier.select", [](Scene& s) { s.window.view->select(Any()); }},
+    {"SelectionSupplier.addSelectionChangeListener",
+     [](Scene& s) { s.window.view->addSelectionChangeListener({}); }},
+    {"IndexAccess.getCount", [](Scene& s) { s.selectedRanges()->getCount(); }},
+    {"TextRange.getString",
+     [](Scene& s) {
+         Reference<XTextRange>(s.selectedRanges()->getByIndex(0), UNO_QUERY_THROW)->getString();
+     }},
+    {"Text.getString", [](Scene& s) { s.window.document->getText()->getString(); }},
+    {"DocumentObject.supportsService",
+     [](Scene& s) {
+         s.window.view->selectGraphic(0);
+         Reference<XServiceInfo>(s.window.view->getSelection(), UNO_QUERY_THROW)
+             ->supportsService("x");
+     }},
+    {"Transferable.isDataFlavorSupported",
+     [](Scene& s) {
+         s.selectedRanges();
+         s.window.view->getTransferable()->isDataFlavorSupported(DataFlavor());
+     }},
+    {"HostCommand.addStatusListener",
+     [](Scene& s) {
+         const URL aURL = parseCommandUrl(".kiv:SetHyperlink");
+         s.window.frame->queryDispatch(aURL, "", 0)->addStatusListener({}, aURL);
+     }},
+    {"ConfigurationAccess.hasByName",
+     [](Scene& s) {
+         testing_support::openNode(s.factory(), testing_support::ACCESS, testing_support::L10N)
+             ->hasByName("vmLocale");
+     }},
+    {"PathSubstitution.substituteVariables",
+     [](Scene& s) {
+         Reference<XStringSubstitution>(
+             s.factory()->createInstance("com.qir.vost.util.PathSubstitution"), UNO_QUERY_THROW)
+             ->substituteVariables("$(prog)", true);
+     }},
+    {"SystemShellExecute.execute",
+     [](Scene& s) {
+         Reference<XSystemShellExecute>(
+             s.factory()->createInstance("com.qir.vost.system.SystemShellExecute"), UNO_QUERY_THROW)
+             ->execute("https://example.org", "", SystemShellExecuteFlags::NO_SYSTEM_ERROR_MESSAGE);
+     }},
+    {"ServiceManager.getAvailableServiceNames",
+     [](Scene& s) { s.factory()->getAvailableServiceNames(); }},
+};
+
+TEST(HostOperations, EachCallIsJournaledAndThenRaisesTheFaultArmedForIt) {
+    for (const OperationCase& c : OPERATIONS) {
+        SCOPED_TRACE(c.operation);
+        Scene scene;
+        scene.host.context().faults.arm(c.operation, RuntimeException("armed"));
+        EXPECT_THROW(c.call(scene), RuntimeException);
+        const std::vector<Journal::Entry> entries = scene.host.context().journal.entries();
+        ASSERT_FALSE(entries.empty());
+        EXPECT_EQ(entries.back().operation, c.operation)
+            << "the failed call was not journaled last";
+        EXPECT_EQ(scene.host.context().journal.count("SystemShellExecute.launch"), 0u);
+    }
+}
+
+TEST(HostOperations, AFaultForOneServiceFailsOnlyTheCallsThatAskForIt) {
+    TestHost host;
+    const Reference<XMultiServiceFactory> factory = host.factory();
+    host.context().faults.armForService("ServiceManager.createInstance",
+                                        "com.qir.vost.util.PathSubstitution",
+                                        RuntimeException("paths"), FaultInjector::ALWAYS);
+    EXPECT_TRUE(factory->createInstance("com.qir.vost.system.SystemShellExecute").is());
+    EXPECT_THROW(factory->createInstance("com.qir.vost.util.PathSubstitution"), RuntimeException);
+
+    host.context().faults.armForService("ConfigurationProvider.createInstanceWithArguments",
+                                        testing_support::UPDATE_ACCESS, RuntimeException("update"));
+    EXPECT_NO_THROW(
+        testing_support::openNode(factory, testing_support::ACCESS, testing_support::L10N));
+    EXPECT_THROW(
+        testing_support::openNode(factory, testing_support::UPDATE_ACCESS, testing_support::L10N),
+        RuntimeException);
+
+    // Armed for the operation as a whole, a fault fails the call for any service.
+    host.context().faults.arm("ServiceManager.createInstance", RuntimeException("all"));
+    EXPECT_THROW(factory->createInstance("com.qir.vost.system.SystemShellExecute"),
+                 RuntimeException);
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+// A journal keeps everything for tests and only its newest entries in a long-running host.
+#include <DocumentHelpers.hxx>
+#include <TestHost.hxx>
+
+#include <services/Journal.hxx>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace workbench;
+
+namespace {
+
+using Texts = std::vector<std::pair<std::string, std::string>>;
+
+Texts textsOf(const std::vector<Journal::Entry>& entries) {
+    Texts texts;
+    for (const Journal::Entry& entry : entries)
+        texts.emplace_back(entry.operation, entry.detail);
+    return texts;
+}
+
+struct CapacityCase {
+    std::optional<std::size_t> capacity;
+    std::size_t kept;
+};
+
+TEST(Journal, KeepsItsNewestEntriesUpToItsCapacityAndCountsTheRest) {
+    constexpr std::size_t RECORDED = 10;
+    const CapacityCase cases[] = {{std::nullopt, 10}, {0, 0}, {1, 1}, {3, 3}, {10, 10}, {11, 10}};
+    for (const CapacityCase& c : cases) {
+        SCOPED_TRACE(c.capacity ? std::to_string(*c.capacity) : "no capacity");
+        Journal journal(c.capacity);
+        Texts newest;
+        for (std::size_t i = 0; i < RECORDED; ++i) {
+            journal.record("Frame.open", std::to_string(i));
+            if (i >= RECORDED - c.kept)
+                newest.emplace_back("Frame.open", std::to_string(i));
+        }
+        EXPECT_EQ(textsOf(journal.entries()), newest);
+        EXPECT_EQ(journal.dropped(), RECORDED - c.kept);
+        journal.clear();
+        EXPECT_TRUE(journal.entries().empty());
+        EXPECT_EQ(journal.dropped(), RECORDED - c.kept) << "what is cleared was not dropped";
+    }
+}
+
+/// Opens, uses and closes windows, as a long session of the workbench does.
+void openAndCloseWindows(StandInHost& host, int nWindows) {
+    for (int i = 0; i < nWindows; ++i) {
+        TextWindow window = testing_support::openText(host, {"window " + std::to_string(i)});
+        window.view->selectRange(0, 6);
+        window.view->getTransferable();
+        window.frame->dispose();
+    }
+}
+
+TEST(Journal, AHostWithACapacityEndsWithWhatAHostWithoutOneEndsWith) {
+    constexpr std::size_t CAPACITY = 25;
+    testing_support::TempDir profile;
+    HostSetup setup = testing_support::installedSetup(profile.path());
+    StandInHost unbounded = createStandInHost(setup);
+    setup.journalCapacity = CAPACITY;
+    StandInHost bounded = createStandInHost(setup);
+
+    openAndCloseWindows(unbounded, 40);
+    openAndCloseWindows(bounded, 40);
+
+    const Texts all = textsOf(unbounded.context->journal.entries());
+    ASSERT_GT(all.size(), CAPACITY);
+    EXPECT_EQ(unbounded.context->journal.dropped(), 0u);
+    EXPECT_EQ(textsOf(bounded.context->journal.entries()),
+              Texts(all.end() - static_cast<std::ptrdiff_t>(CAPACITY), all.end()));
+    EXPECT_EQ(bounded.context->journal.dropped(), all.size() - CAPACITY);
+}
+
+} // namespace

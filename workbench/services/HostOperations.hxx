@@ -1,0 +1,148 @@
+#pragma once
+
+#include <cstddef>
+#include <iterator>
+#include <string_view>
+
+namespace workbench {
+
+/// One operation that a component can call on a service of the stand-in host.
+struct HostOperationInfo {
+    /// "<Object>.<operation>", as the journal and the fault injector name it.
+    std::string_view name;
+    /// Whether the operation makes a service by name, so that a fault can be armed for the
+    /// calls that ask for one service only.
+    bool makesNamedService = false;
+};
+
+/// Every operation a component can call on the stand-in host. Each enters through
+/// HostContext::enter, which journals the call and then raises the fault armed for it, so this
+/// table is also the list of every fault point. Reads of either kind of configuration access
+/// are "ConfigurationAccess.*"; an update access adds "ConfigurationUpdateAccess.*". Both
+/// forms of createInstance are one operation per factory.
+inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
+    {"ConfigurationAccess.getByName"},
+    {"ConfigurationAccess.getElementNames"},
+    {"ConfigurationAccess.hasByName"},
+    {"ConfigurationProvider.createInstanceWithArguments", true},
+    {"ConfigurationProvider.getAvailableServiceNames"},
+    {"ConfigurationUpdateAccess.commitChanges"},
+    {"ConfigurationUpdateAccess.hasPendingChanges"},
+    {"ConfigurationUpdateAccess.replaceByName"},
+    {"Controller.addEventListener"},
+    {"Controller.dispose"},
+    {"Controller.getFrame"},
+    {"Controller.getModel"},
+    {"Controller.removeEventListener"},
+    {"DispatchHelper.executeDispatch"},
+    {"DocumentObject.getImplementationName"},
+    {"DocumentObject.getSupportedServiceNames"},
+    {"DocumentObject.supportsService"},
+    {"Frame.addEventListener"},
+    {"Frame.dispose"},
+    {"Frame.getContainerWindow"},
+    {"Frame.getController"},
+    {"Frame.queryDispatch"},
+    {"Frame.queryDispatches"},
+    {"Frame.removeEventListener"},
+    {"HostCommand.addStatusListener"},
+    {"HostCommand.dispatch"},
+    {"HostCommand.removeStatusListener"},
+    {"IndexAccess.getByIndex"},
+    {"IndexAccess.getCount"},
+    {"Model.addEventListener"},
+    {"Model.dispose"},
+    {"Model.getCurrentController"},
+    {"Model.removeEventListener"},
+    {"PathSubstitution.substituteVariables"},
+    {"SelectionSupplier.addSelectionChangeListener"},
+    {"SelectionSupplier.getSelection"},
+    {"SelectionSupplier.removeSelectionChangeListener"},
+    {"SelectionSupplier.select"},
+    {"ServiceManager.createInstance", true},
+    {"ServiceManager.getAvailableServiceNames"},
+    {"SystemShellExecute.execute"},
+    {"Text.createTextCursorByRange"},
+    {"Text.getString"},
+    {"Text.getText"},
+    {"Text.setString"},
+    {"TextCursor.collapseToEnd"},
+    {"TextCursor.collapseToStart"},
+    {"TextCursor.getPropertyValue"},
+    {"TextCursor.getString"},
+    {"TextCursor.getText"},
+    {"TextCursor.goLeft"},
+    {"TextCursor.goRight"},
+    {"TextCursor.gotoEndOfWord"},
+    {"TextCursor.gotoStartOfWord"},
+    {"TextCursor.isCollapsed"},
+    {"TextCursor.isEndOfWord"},
+    {"TextCursor.isStartOfWord"},
+    {"TextCursor.setPropertyValue"},
+    {"TextCursor.setString"},
+    {"TextDocument.getText"},
+    {"TextRange.getString"},
+    {"TextRange.getText"},
+    {"TextRange.setString"},
+    {"Transferable.getTransferData"},
+    {"Transferable.isDataFlavorSupported"},
+    {"TransferableSupplier.getTransferable"},
+};
+
+/// What the host journals of its own doing, for tests to observe: nobody calls these, so
+/// nothing can be made to fail there.
+inline constexpr std::string_view HOST_EVENTS[] = {
+    "Configuration.keptAside",            // a damaged user layer moved aside
+    "Configuration.problem",              // a configuration file with something wrong in it
+    "Frame.open",                         // a document shown in a new window
+    "SelectionSupplier.selectionChanged", // the rounds of one selection change
+    "SystemShellExecute.errorMessage",    // the message the host shows when it cannot launch
+    "SystemShellExecute.launch",          // the URL handler started with a URL
+    "Text.replace",                       // an edit of a text document's text
+    "Text.setHyperlink",                  // a link set on a stretch of text
+    "TextView.SetHyperlink",              // the host's own hyperlink command run in a view
+};
+
+/// The entry of `name` in HOST_OPERATIONS, or nullptr.
+const HostOperationInfo* findHostOperation(std::string_view name);
+
+constexpr std::string_view nameOf(const HostOperationInfo& info) { return info.name; }
+constexpr std::string_view nameOf(std::string_view name) { return name; }
+
+/// Whether `name` is in `table`. An index loop: GCC's UBSan checks refuse pointer tests in
+/// constant expressions.
+template <class Table> constexpr bool isListed(const Table& table, std::string_view name) {
+    for (std::size_t i = 0; i < std::size(table); ++i)
+        if (nameOf(table[i]) == name)
+            return true;
+    return false;
+}
+
+/// The name of a host operation. Services write it as a literal, and a name that is not in
+/// HOST_OPERATIONS does not compile.
+class HostOperation {
+public:
+    consteval HostOperation(const char* pName) : m_aName(pName) {
+        if (!isListed(HOST_OPERATIONS, m_aName))
+            throw "not a host operation: list it in HOST_OPERATIONS";
+    }
+    constexpr std::string_view name() const { return m_aName; }
+
+private:
+    std::string_view m_aName;
+};
+
+/// The name of a host event, checked against HOST_EVENTS when the program is compiled.
+class HostEvent {
+public:
+    consteval HostEvent(const char* pName) : m_aName(pName) {
+        if (!isListed(HOST_EVENTS, m_aName))
+            throw "not a host event: list it in HOST_EVENTS";
+    }
+    constexpr std::string_view name() const { return m_aName; }
+
+private:
+    std::string_view m_aName;
+};
+
+} // namespace workbench

@@ -1,5 +1,7 @@
 #include "DispatchFixture.hxx"
 
+#include "RecordingStatusListener.hxx"
+
 #include <FaultCheck.hxx>
 #include <dispatch/ListenerHelper.hxx>
 
@@ -80,6 +82,14 @@ URL commandURL(const std::string& rPath, const std::string& rProtocol) {
     aURL.Complete = aURL.Protocol + aURL.Path;
     aURL.Main = aURL.Complete;
     return aURL;
+}
+
+std::size_t toldOnNotify(const Reference<XFrame>& xFrame,
+                         const Reference<RecordingStatusListener>& xListener, const char* pPath) {
+    const std::size_t nBefore = xListener->count();
+    FeatureStateEvent aEvent;
+    aListenerHelper.Notify(xFrame, OUString::createFromAscii(pPath), aEvent);
+    return xListener->count() - nBefore;
 }
 
 } // namespace dispatch_test

@@ -52,4 +52,11 @@ namespace dispatch_test {
 /// A command URL as the host parses it: "<protocol><path>".
 vost::URL commandURL(const std::string& rPath, const std::string& rProtocol = "vnd.qir.search:");
 
+class RecordingStatusListener;
+
+/// How many times `xListener` is told when the registry notifies `pPath` in the window.
+std::size_t toldOnNotify(const vost::Reference<vost::XFrame>& xFrame,
+                         const vost::Reference<RecordingStatusListener>& xListener,
+                         const char* pPath);
+
 } // namespace dispatch_test

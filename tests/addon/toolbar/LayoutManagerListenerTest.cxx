@@ -1,0 +1,198 @@
+// The listener that tells a window's ControlDispatch when the search toolbar is shown or
+// hidden: its states, which events it acts on, and how it answers queries.
+#include "ToolbarFixture.hxx"
+
+#include <toolbar/LayoutManagerListener.hxx>
+
+#include <vost/Exceptions.hxx>
+#include <vost/LiveObjects.hxx>
+#include <vost/XTypeProvider.hxx>
+#include <vost/frame/LayoutManagerEvents.hxx>
+
+#include <gtest/gtest.h>
+
+using namespace vost;
+using toolbar_test::BoundToolbar;
+using toolbar_test::describe;
+using toolbar_test::RecordingStatusListener;
+
+namespace {
+
+using Events = std::vector<std::string>;
+namespace Layout = LayoutManagerEvents;
+
+const OUString ADDON_TOOLBAR("private:resource/toolbar/addon_Z7");
+const OUString STANDARD_TOOLBAR("private:resource/toolbar/standardbar");
+
+/// A listener of the test's own, held as the layout manager holds one.
+struct HeldListener {
+    HeldListener(const Reference<XFrame>& xFrame, const Reference<XMultiServiceFactory>& xSMGR)
+        : pListener(new LayoutManagerListener(xFrame, xSMGR)), xListener(pListener) {}
+    void tell(std::int16_t eEvent, const Any& aInfo) const {
+        xListener->layoutEvent(EventObject(), eEvent, aInfo);
+    }
+    LayoutManagerListener* pListener;
+    Reference<XLayoutManagerListener> xListener;
+};
+
+class LayoutManagerListenerTest : public toolbar_test::ToolbarFixture {
+protected:
+    void SetUp() override {
+        m_aToolbar = bindToolbar(textFrame("hello world"));
+        m_xToggle = listen(m_aToolbar, "ToggleTrevikBar");
+        m_xToggle->clear();
+    }
+    void TearDown() override {
+        m_xToggle.clear();
+        m_aToolbar = {};
+        ToolbarFixture::TearDown();
+    }
+    HeldListener listenerOf(const BoundToolbar& rToolbar) const {
+        return HeldListener(rToolbar.frame, factory());
+    }
+
+    BoundToolbar m_aToolbar;
+    Reference<RecordingStatusListener> m_xToggle;
+};
+
+TEST_F(LayoutManagerListenerTest, TheSearchToolbarsVisibilitySetsTheToggleButton) {
+    const HeldListener aListener = listenerOf(m_aToolbar);
+    aListener.pListener->startListening(m_aToolbar.control);
+
+    aListener.tell(Layout::UIELEMENT_INVISIBLE, Any(ADDON_TOOLBAR));
+    aListener.tell(Layout::UIELEMENT_VISIBLE, Any(ADDON_TOOLBAR));
+
+    EXPECT_EQ(describe(m_xToggle->events()), (Events{"enabled unchecked", "enabled checked"}));
+    aListener.pListener->stopListening();
+}
+
+TEST_F(LayoutManagerListenerTest, OtherEventsElementsAndInformationChangeNothing) {
+    const HeldListener aListener = listenerOf(m_aToolbar);
+    aListener.pListener->startListening(m_aToolbar.control);
+    const struct {
+        const char* name;
+        std::int16_t event;
+        Any info;
+    } cases[] = {
+        {"lock", Layout::LOCK, Any(ADDON_TOOLBAR)},
+        {"unlock", Layout::UNLOCK, Any(ADDON_TOOLBAR)},
+        {"layout", Layout::LAYOUT, Any(ADDON_TOOLBAR)},
+        {"visible", Layout::VISIBLE, Any(ADDON_TOOLBAR)},
+        {"invisible", Layout::INVISIBLE, Any(ADDON_TOOLBAR)},
+        {"merged menu bar", Layout::MERGEDMENUBAR, Any(ADDON_TOOLBAR)},
+        {"an unknown code", 8, Any(ADDON_TOOLBAR)},
+        {"another toolbar", Layout::UIELEMENT_VISIBLE,
+         Any(OUString("private:resource/toolbar/findbar"))},
+        {"the name in other letter case", Layout::UIELEMENT_VISIBLE,
+         Any(OUString("private:resource/toolbar/ADDON_Z7"))},
+        {"information that is no string", Layout::UIELEMENT_VISIBLE, Any(std::int32_t{6})},
+        {"no information", Layout::UIELEMENT_INVISIBLE, Any()},
+        {"the standard toolbar hidden", Layout::UIELEMENT_INVISIBLE, Any(STANDARD_TOOLBAR)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        context().journal.clear();
+        aListener.tell(c.event, c.info);
+        EXPECT_EQ(m_xToggle->count(), 0u);
+        EXPECT_EQ(context().journal.count("Frame.getController"), 0u);
+    }
+    aListener.pListener->stopListening();
+}
+
+TEST_F(LayoutManagerListenerTest, AfterStopListeningTheDispatchIsToldNothing) {
+    const HeldListener aListener = listenerOf(m_aToolbar);
+    aListener.pListener->startListening(m_aToolbar.control);
+    aListener.pListener->stopListening();
+    aListener.pListener->stopListening();
+
+    aListener.tell(Layout::UIELEMENT_VISIBLE, Any(ADDON_TOOLBAR));
+    EXPECT_EQ(m_xToggle->count(), 0u);
+}
+
+TEST_F(LayoutManagerListenerTest, AStoppedListenerCanBeStartedAgain) {
+    const HeldListener aListener = listenerOf(m_aToolbar);
+    aListener.pListener->stopListening();
+    aListener.pListener->startListening(m_aToolbar.control);
+    aListener.pListener->stopListening();
+    aListener.pListener->startListening(m_aToolbar.control);
+
+    aListener.tell(Layout::UIELEMENT_VISIBLE, Any(ADDON_TOOLBAR));
+    EXPECT_EQ(describe(m_xToggle->events()), Events{"enabled checked"});
+    aListener.pListener->stopListening();
+}
+
+TEST_F(LayoutManagerListenerTest, StartingTwiceKeepsTheFirstDispatch) {
+    const BoundToolbar aOther = bindToolbar(textFrame("another window"));
+    const Reference<RecordingStatusListener> xOtherToggle = listen(aOther, "ToggleTrevikBar");
+    const HeldListener aListener = listenerOf(m_aToolbar);
+    aListener.pListener->startListening(m_aToolbar.control);
+    aListener.pListener->startListening(aOther.control);
+
+    aListener.tell(Layout::UIELEMENT_INVISIBLE, Any(ADDON_TOOLBAR));
+    EXPECT_EQ(describe(m_xToggle->events()), Events{"enabled unchecked"});
+    EXPECT_EQ(xOtherToggle->count(), 0u);
+    aListener.pListener->stopListening();
+}
+
+TEST_F(LayoutManagerListenerTest, AfterDisposingTheFrameIsForgotten) {
+    const HeldListener aListener = listenerOf(m_aToolbar);
+    aListener.pListener->startListening(m_aToolbar.control);
+    aListener.xListener->disposing(EventObject());
+
+    EXPECT_FALSE(aListener.pListener->mustAddTrevikButton(Reference<XFrame>()));
+    EXPECT_TRUE(aListener.pListener->identifyFrame(m_aToolbar.frame).isEmpty());
+    // The dispatch is still told until the listener is stopped.
+    aListener.tell(Layout::UIELEMENT_VISIBLE, Any(ADDON_TOOLBAR));
+    EXPECT_EQ(describe(m_xToggle->events()), Events{"enabled checked"});
+    aListener.pListener->stopListening();
+    aListener.tell(Layout::UIELEMENT_INVISIBLE, Any(ADDON_TOOLBAR));
+    EXPECT_EQ(m_xToggle->count(), 1u);
+}
+
+TEST_F(LayoutManagerListenerTest, AWindowWhoseModuleCannotBeToldGetsNoButton) {
+    const HeldListener aListener = listenerOf(m_aToolbar);
+    const HeldListener aWithoutServices(m_aToolbar.frame, Reference<XMultiServiceFactory>());
+    EXPECT_TRUE(aWithoutServices.pListener->identifyFrame(m_aToolbar.frame).isEmpty());
+    EXPECT_FALSE(aListener.pListener->mustAddTrevikButton(Reference<XFrame>()));
+
+    context().faults.armForService("ServiceManager.createInstance",
+                                   "com.qir.vost.frame.ModuleManager",
+                                   RuntimeException(OUString("no module manager")));
+    EXPECT_TRUE(aListener.pListener->identifyFrame(m_aToolbar.frame).isEmpty());
+    EXPECT_FALSE(aListener.pListener->mustAddTrevikButton(m_aToolbar.frame));
+}
+
+TEST_F(LayoutManagerListenerTest, ItAnswersForItsTwoListenerViewsAndLeavesTheRestToItsBase) {
+    const HeldListener aListener = listenerOf(m_aToolbar);
+    XInterface* pAsListener = aListener.xListener.get();
+    const Any aLayout = pAsListener->queryInterface(typeOf<XLayoutManagerListener>());
+    const Any aEvent = pAsListener->queryInterface(typeOf<XEventListener>());
+    EXPECT_EQ(aLayout.getValueType(), typeOf<XLayoutManagerListener>());
+    EXPECT_EQ(aEvent.getValueType(), typeOf<XEventListener>());
+    EXPECT_EQ(aLayout.interfacePointer(), pAsListener);
+    EXPECT_EQ(aEvent.interfacePointer(), pAsListener);
+
+    OWeakObject& rBase = *aListener.pListener;
+    for (const Type& rType : {typeOf<XInterface>(), typeOf<XWeak>(), typeOf<XTypeProvider>(),
+                              typeOf<XDispatch>(), typeOf<XStatusListener>()}) {
+        SCOPED_TRACE(rType.getTypeName().toUtf8());
+        const Any aAnswer = pAsListener->queryInterface(rType);
+        const Any aBaseAnswer = rBase.OWeakObject::queryInterface(rType);
+        EXPECT_EQ(aAnswer.getValueType(), aBaseAnswer.getValueType());
+        EXPECT_EQ(aAnswer.interfacePointer(), aBaseAnswer.interfacePointer());
+    }
+}
+
+TEST_F(LayoutManagerListenerTest, ItLivesExactlyAsLongAsItsReferences) {
+    const std::int64_t nBefore = getLiveObjectCount();
+    {
+        const HeldListener aListener = listenerOf(m_aToolbar);
+        EXPECT_EQ(aListener.pListener->getRefCount(), 1);
+        const Reference<XEventListener> xSecond(aListener.xListener, UNO_QUERY);
+        EXPECT_EQ(aListener.pListener->getRefCount(), 2);
+        EXPECT_EQ(getLiveObjectCount(), nBefore + 1);
+    }
+    EXPECT_EQ(getLiveObjectCount(), nBefore);
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+#include "ToolbarFixture.hxx"
+
+#include <dispatch/ListenerHelper.hxx>
+#include <options/PersistentOptions.hxx>
+
+#include <vost/frame/ControlCommand.hxx>
+#include <vost/frame/ControlEvent.hxx>
+
+using namespace vost;
+using dispatch_test::commandURL;
+
+namespace toolbar_test {
+
+namespace {
+
+std::string describeValue(const Any& aValue) {
+    OUString aText;
+    std::int32_t nNumber = 0;
+    Sequence<OUString> aList;
+    if (aValue >>= aText)
+        return "'" + aText.toUtf8() + "'";
+    if (aValue >>= nNumber)
+        return std::to_string(nNumber);
+    if (aValue >>= aList) {
+        std::string aItems;
+        for (const OUString& rItem : aList)
+            aItems += (aItems.empty() ? "" : "|") + rItem.toUtf8();
+        return "[" + aItems + "]";
+    }
+    return "?";
+}
+
+std::string describeState(const Any& aState) {
+    bool bChecked = false;
+    ControlCommand aCommand;
+    if (aState >>= bChecked)
+        return bChecked ? "checked" : "unchecked";
+    if (!(aState >>= aCommand))
+        return "?";
+    std::string aArguments;
+    for (const NamedValue& rArgument : aCommand.Arguments)
+        aArguments += (aArguments.empty() ? "" : ", ") + rArgument.Name.toUtf8() + "=" +
+                      describeValue(rArgument.Value);
+    return aCommand.Command.toUtf8() + "(" + aArguments + ")";
+}
+
+std::vector<std::string> journalDetails(workbench::HostContext& rContext, const char* pName) {
+    std::vector<std::string> aDetails;
+    for (const workbench::Journal::Entry& rEntry : rContext.journal.entries(pName))
+        aDetails.push_back(rEntry.detail);
+    return aDetails;
+}
+
+} // namespace
+
+BoundToolbar ToolbarFixture::bindToolbar(const Reference<XFrame>& xFrame) {
+    BoundToolbar aToolbar;
+    aToolbar.frame = xFrame;
+    aToolbar.control = new ControlDispatch(factory(), xFrame);
+    aToolbar.dispatch = aToolbar.control;
+    for (const std::string& rPath : TOOLBAR_PATHS)
+        aListenerHelper.AddDispatch(aToolbar.dispatch, xFrame, OUString::fromUtf8(rPath));
+    return aToolbar;
+}
+
+Reference<RecordingStatusListener> ToolbarFixture::listen(const BoundToolbar& rToolbar,
+                                                          const std::string& rPath) {
+    const Reference<RecordingStatusListener> xListener = new RecordingStatusListener(rPath);
+    rToolbar.dispatch->addStatusListener(xListener.get(), commandURL(rPath));
+    return xListener;
+}
+
+void ToolbarFixture::type(const BoundToolbar& rToolbar, const std::string& rText) {
+    ControlEvent aEvent;
+    aEvent.aURL = commandURL("SearchText");
+    aEvent.Event = "TextChanged";
+    aEvent.aInformation = Sequence<NamedValue>{namedValue("Text", Any(OUString::fromUtf8(rText)))};
+    Reference<XControlNotificationListener>(rToolbar.dispatch, UNO_QUERY_THROW)
+        ->controlEvent(aEvent);
+}
+
+void ToolbarFixture::run(const BoundToolbar& rToolbar, const std::string& rPath,
+                         const Sequence<PropertyValue>& lArgs) {
+    rToolbar.dispatch->dispatch(commandURL(rPath), lArgs);
+}
+
+std::vector<std::string> ToolbarFixture::launchedURLs() {
+    return journalDetails(context(), "SystemShellExecute.launch");
+}
+
+std::vector<std::string> ToolbarFixture::hostCommands() {
+    return journalDetails(context(), "DispatchHelper.executeDispatch");
+}
+
+void ToolbarFixture::storeSearchType(const char* pState) {
+    GetOrCreateOptions(host().factory())->setSearchButtonState(OUString::fromUtf8(pState));
+}
+
+std::string ToolbarFixture::storedSearchType() {
+    return GetOrCreateOptions(host().factory())->getSearchButtonState().toUtf8();
+}
+
+std::string describe(const FeatureStateEvent& rEvent) {
+    return (rEvent.IsEnabled ? "enabled " : "disabled ") + describeState(rEvent.State);
+}
+
+std::vector<std::string> describe(const std::vector<FeatureStateEvent>& rEvents) {
+    std::vector<std::string> aDescriptions;
+    for (const FeatureStateEvent& rEvent : rEvents)
+        aDescriptions.push_back(describe(rEvent));
+    return aDescriptions;
+}
+
+PropertyValue property(const char* pName, const Any& aValue) {
+    PropertyValue aProperty;
+    aProperty.Name = OUString::createFromAscii(pName);
+    aProperty.Value = aValue;
+    return aProperty;
+}
+
+NamedValue namedValue(const char* pName, const Any& aValue) {
+    return NamedValue{OUString::createFromAscii(pName), aValue};
+}
+
+} // namespace toolbar_test

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <DispatchFixture.hxx>
+#include <RecordingStatusListener.hxx>
+
+#include <toolbar/ControlDispatch.hxx>
+
+#include <string>
+#include <vector>
+
+namespace toolbar_test {
+
+using dispatch_test::RecordingStatusListener;
+
+/// A window's search toolbar as the protocol handler sets it up: one ControlDispatch,
+/// registered for the four toolbar paths.
+struct BoundToolbar {
+    vost::Reference<vost::XFrame> frame;
+    vost::Reference<vost::XDispatch> dispatch;
+    /// The object behind `dispatch`, alive while `dispatch` is held.
+    ControlDispatch* control = nullptr;
+};
+
+/// The toolbar's four command paths.
+inline const std::vector<std::string> TOOLBAR_PATHS = {"SearchLogo", "SearchText", "SearchExecute",
+                                                       "ToggleTrevikBar"};
+
+class ToolbarFixture : public dispatch_test::DispatchFixture {
+protected:
+    BoundToolbar bindToolbar(const vost::Reference<vost::XFrame>& xFrame);
+    /// A control of `rPath`, registered through the dispatch as the host registers it.
+    vost::Reference<RecordingStatusListener> listen(const BoundToolbar& rToolbar,
+                                                    const std::string& rPath);
+    /// The box's text as the search box reports it while the user types.
+    static void type(const BoundToolbar& rToolbar, const std::string& rText);
+    static void run(const BoundToolbar& rToolbar, const std::string& rPath,
+                    const vost::Sequence<vost::PropertyValue>& lArgs = {});
+    /// The URLs handed to the desktop's handler, in order.
+    std::vector<std::string> launchedURLs();
+    /// The host commands run through the dispatch helper, with their arguments.
+    std::vector<std::string> hostCommands();
+    /// The stored search button state, as a new window would read it.
+    static void storeSearchType(const char* pState);
+    static std::string storedSearchType();
+};
+
+/// An event as a control sees it: "enabled checked", "enabled SetList(List=[a|b])",
+/// "disabled CheckItemPos(Pos=1)", ...
+std::string describe(const vost::FeatureStateEvent& rEvent);
+std::vector<std::string> describe(const std::vector<vost::FeatureStateEvent>& rEvents);
+
+vost::PropertyValue property(const char* pName, const vost::Any& aValue);
+vost::NamedValue namedValue(const char* pName, const vost::Any& aValue);
+
+} // namespace toolbar_test

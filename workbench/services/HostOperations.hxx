@@ -42,18 +42,33 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
     {"Frame.dispose"},
     {"Frame.getContainerWindow"},
     {"Frame.getController"},
+    {"Frame.getPropertyValue"},
     {"Frame.queryDispatch"},
     {"Frame.queryDispatches"},
     {"Frame.removeEventListener"},
+    {"Frame.setPropertyValue"},
     {"HostCommand.addStatusListener"},
     {"HostCommand.dispatch"},
     {"HostCommand.removeStatusListener"},
     {"IndexAccess.getByIndex"},
     {"IndexAccess.getCount"},
+    {"IndexContainer.insertByIndex"},
+    {"IndexContainer.removeByIndex"},
+    {"IndexContainer.replaceByIndex"},
+    {"LayoutManager.addLayoutManagerEventListener"},
+    {"LayoutManager.createElement"},
+    {"LayoutManager.getElement"},
+    {"LayoutManager.hideElement"},
+    {"LayoutManager.isElementVisible"},
+    {"LayoutManager.removeLayoutManagerEventListener"},
+    {"LayoutManager.showElement"},
     {"Model.addEventListener"},
     {"Model.dispose"},
     {"Model.getCurrentController"},
+    {"Model.getImplementationName"},
+    {"Model.getSupportedServiceNames"},
     {"Model.removeEventListener"},
+    {"Model.supportsService"},
     {"PathSubstitution.substituteVariables"},
     {"SelectionSupplier.addSelectionChangeListener"},
     {"SelectionSupplier.getSelection"},
@@ -84,6 +99,13 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
     {"TextRange.getString"},
     {"TextRange.getText"},
     {"TextRange.setString"},
+    {"Toolbar.getFrame"},
+    {"Toolbar.getPropertyValue"},
+    {"Toolbar.getResourceURL"},
+    {"Toolbar.getSettings"},
+    {"Toolbar.setPropertyValue"},
+    {"Toolbar.setSettings"},
+    {"Toolbar.updateSettings"},
     {"Transferable.getTransferData"},
     {"Transferable.isDataFlavorSupported"},
     {"TransferableSupplier.getTransferable"},
@@ -95,12 +117,16 @@ inline constexpr std::string_view HOST_EVENTS[] = {
     "Configuration.keptAside",            // a damaged user layer moved aside
     "Configuration.problem",              // a configuration file with something wrong in it
     "Frame.open",                         // a document shown in a new window
+    "LayoutManager.userHides",            // the user hides a toolbar (View menu)
+    "LayoutManager.userShows",            // the user shows a toolbar (View menu)
+    "ModuleToolbarStore.rebuild",         // a module's toolbar rebuilt in all its windows
     "SelectionSupplier.selectionChanged", // the rounds of one selection change
     "SystemShellExecute.errorMessage",    // the message the host shows when it cannot launch
     "SystemShellExecute.launch",          // the URL handler started with a URL
     "Text.replace",                       // an edit of a text document's text
     "Text.setHyperlink",                  // a link set on a stretch of text
     "TextView.SetHyperlink",              // the host's own hyperlink command run in a view
+    "Toolbar.itemsChanged",               // a toolbar's items made anew (or let go)
 };
 
 /// The entry of `name` in HOST_OPERATIONS, or nullptr.

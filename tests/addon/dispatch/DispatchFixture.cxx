@@ -54,8 +54,17 @@ DrawingWindow DispatchFixture::openDrawingWindow() {
     return aWindow;
 }
 
-Reference<XFrame> DispatchFixture::textFrame(const std::string& rText) {
-    return openTextWindow({rText}).frame;
+DatabaseWindow DispatchFixture::openDatabaseWindow() {
+    DatabaseWindow aWindow = workbench::openDatabaseWindow(host().host().context);
+    remember(aWindow.frame);
+    return aWindow;
+}
+
+Reference<XFrame> DispatchFixture::textFrame(const std::string& rText, FrameOptions aFrameOptions) {
+    TextDocumentContent aContent;
+    aContent.paragraphs.push_back(testing_support::u8(rText));
+    return remember(
+        workbench::openTextWindow(host().host().context, std::move(aContent), aFrameOptions).frame);
 }
 
 void DispatchFixture::closeWindow(const Reference<XFrame>& xFrame) {

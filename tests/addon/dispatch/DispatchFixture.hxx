@@ -3,6 +3,7 @@
 #include <DocumentHelpers.hxx>
 #include <OptionsStoreHost.hxx>
 
+#include <services/database/DatabaseWindow.hxx>
 #include <services/drawing/DrawingWindow.hxx>
 #include <services/sheet/SpreadsheetWindow.hxx>
 #include <services/text/TextWindow.hxx>
@@ -30,8 +31,10 @@ protected:
                                          const std::vector<std::string>& rGraphicTitles = {});
     workbench::SpreadsheetWindow openSpreadsheetWindow();
     workbench::DrawingWindow openDrawingWindow();
+    workbench::DatabaseWindow openDatabaseWindow();
     /// The frame of a new text window, for tests that need windows but no text.
-    vost::Reference<vost::XFrame> textFrame(const std::string& rText);
+    vost::Reference<vost::XFrame> textFrame(const std::string& rText,
+                                            workbench::FrameOptions aFrameOptions = {});
     /// Disposes the window's frame, as the host does when the user closes it.
     void closeWindow(const vost::Reference<vost::XFrame>& xFrame);
 

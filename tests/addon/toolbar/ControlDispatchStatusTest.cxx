@@ -12,11 +12,10 @@ using namespace vost;
 using dispatch_test::commandURL;
 using toolbar_test::BoundToolbar;
 using toolbar_test::describe;
+using toolbar_test::Events;
 using toolbar_test::RecordingStatusListener;
 
 namespace {
-
-using Events = std::vector<std::string>;
 
 const std::string LIST_WITHOUT_DESKTOP = "[Search the Web|Search in Document]";
 
@@ -100,7 +99,8 @@ TEST_F(ControlDispatchStatusTest, EveryEventNamesItsCommandAndComesFromTheDispat
         }
     }
     EXPECT_EQ(describe(xLogo->events()), Events{"enabled unchecked"});
-    EXPECT_EQ(describe(xToggle->events()), Events{"enabled unchecked"});
+    // The toolbar shows when the window opens.
+    EXPECT_EQ(describe(xToggle->events()), (Events{"enabled checked", "enabled unchecked"}));
     EXPECT_EQ(xToggle->events()[0].FeatureURL.Complete.toUtf8(), "vnd.qir.search:ToggleTrevikBar");
 }
 

@@ -12,17 +12,17 @@
 #include <gtest/gtest.h>
 
 using namespace vost;
+using toolbar_test::ADDON_TOOLBAR;
 using toolbar_test::BoundToolbar;
 using toolbar_test::describe;
+using toolbar_test::Events;
+using toolbar_test::layoutOf;
 using toolbar_test::RecordingStatusListener;
+using toolbar_test::STANDARD_TOOLBAR;
 
 namespace {
 
-using Events = std::vector<std::string>;
 namespace Layout = LayoutManagerEvents;
-
-const OUString ADDON_TOOLBAR("private:resource/toolbar/addon_Z7");
-const OUString STANDARD_TOOLBAR("private:resource/toolbar/standardbar");
 
 /// A listener of the test's own, held as the layout manager holds one.
 struct HeldListener {
@@ -124,6 +124,7 @@ TEST_F(LayoutManagerListenerTest, AStoppedListenerCanBeStartedAgain) {
 TEST_F(LayoutManagerListenerTest, StartingTwiceKeepsTheFirstDispatch) {
     const BoundToolbar aOther = bindToolbar(textFrame("another window"));
     const Reference<RecordingStatusListener> xOtherToggle = listen(aOther, "ToggleTrevikBar");
+    xOtherToggle->clear();
     const HeldListener aListener = listenerOf(m_aToolbar);
     aListener.pListener->startListening(m_aToolbar.control);
     aListener.pListener->startListening(aOther.control);

@@ -2,6 +2,7 @@
 
 #include <dispatch/ListenerHelper.hxx>
 #include <options/PersistentOptions.hxx>
+#include <services/frame/Frame.hxx>
 
 #include <vost/frame/ControlCommand.hxx>
 #include <vost/frame/ControlEvent.hxx>
@@ -98,6 +99,47 @@ void ToolbarFixture::storeSearchType(const char* pState) {
 
 std::string ToolbarFixture::storedSearchType() {
     return GetOrCreateOptions(host().factory())->getSearchButtonState().toUtf8();
+}
+
+const Reference<workbench::LayoutManager>& layoutOf(const Reference<XFrame>& xFrame) {
+    return static_cast<workbench::Frame&>(*xFrame.get()).layoutManager();
+}
+
+Reference<workbench::Toolbar> toolbarOf(const Reference<XFrame>& xFrame, const char* pName) {
+    const Reference<XUIElement> xElement =
+        layoutOf(xFrame)->getElement(workbench::toolbarResourceUrl(pName));
+    return Reference<workbench::Toolbar>(static_cast<workbench::Toolbar*>(xElement.get()));
+}
+
+std::vector<std::string> describe(const workbench::ToolbarItems& rItems) {
+    std::vector<std::string> aItems;
+    for (const workbench::ToolbarItem& rItem : rItems) {
+        std::int16_t nType = -1;
+        for (const PropertyValue& rProperty : rItem)
+            if (rProperty.Name.equalsAscii("Type"))
+                rProperty.Value >>= nType;
+        const std::string aCommand = workbench::commandOf(rItem).toUtf8();
+        if (nType == workbench::ITEM_TYPE_SEPARATOR)
+            aItems.push_back("---" + aCommand);
+        else
+            aItems.push_back(aCommand.empty() ? "<none>" : aCommand);
+    }
+    return aItems;
+}
+
+workbench::ToolbarItems toolbarItems(const std::vector<std::string>& rCommands) {
+    workbench::ToolbarItems aItems;
+    for (const std::string& rCommand : rCommands) {
+        workbench::ToolbarItem aItem = workbench::commandButton(OUString::fromUtf8(rCommand));
+        if (rCommand == "---") {
+            aItem[0].Value = Any(OUString());
+            aItem[1].Value = Any(workbench::ITEM_TYPE_SEPARATOR);
+        } else if (rCommand.starts_with('#')) {
+            aItem[0].Value = Any(std::int32_t{std::stoi(rCommand.substr(1))});
+        }
+        aItems.push_back(aItem);
+    }
+    return aItems;
 }
 
 std::string describe(const FeatureStateEvent& rEvent) {

@@ -3,6 +3,8 @@
 #include <DispatchFixture.hxx>
 #include <RecordingStatusListener.hxx>
 
+#include <services/ui/LayoutManager.hxx>
+#include <services/ui/Toolbar.hxx>
 #include <toolbar/ControlDispatch.hxx>
 
 #include <string>
@@ -20,6 +22,14 @@ struct BoundToolbar {
     /// The object behind `dispatch`, alive while `dispatch` is held.
     ControlDispatch* control = nullptr;
 };
+
+/// What a control hears, each event as `describe` gives it.
+using Events = std::vector<std::string>;
+
+/// The add-on's search toolbar, as the layout manager names it.
+inline const vost::OUString ADDON_TOOLBAR("private:resource/toolbar/addon_Z7");
+/// The host's main toolbar of every window but a database window's.
+inline const vost::OUString STANDARD_TOOLBAR("private:resource/toolbar/standardbar");
 
 /// The toolbar's four command paths.
 inline const std::vector<std::string> TOOLBAR_PATHS = {"SearchLogo", "SearchText", "SearchExecute",
@@ -43,6 +53,19 @@ protected:
     static void storeSearchType(const char* pState);
     static std::string storedSearchType();
 };
+
+/// The window's own layout manager, as the host keeps it.
+const vost::Reference<workbench::LayoutManager>&
+layoutOf(const vost::Reference<vost::XFrame>& xFrame);
+/// The toolbar `pName` ("standardbar") of the window; empty when the window has not made it.
+vost::Reference<workbench::Toolbar> toolbarOf(const vost::Reference<vost::XFrame>& xFrame,
+                                              const char* pName);
+/// The items as a person reads the toolbar: the commands, "---" for a separator, "<none>" for
+/// an item without a string command.
+std::vector<std::string> describe(const workbench::ToolbarItems& rItems);
+/// Items of plain buttons of these commands; "---" is a separator, "#<n>" a button whose
+/// "CommandURL" is the number n.
+workbench::ToolbarItems toolbarItems(const std::vector<std::string>& rCommands);
 
 /// An event as a control sees it: "enabled checked", "enabled SetList(List=[a|b])",
 /// "disabled CheckItemPos(Pos=1)", ...

@@ -18,15 +18,17 @@ std::string describeValue(const Any& aValue) {
     OUString aText;
     std::int32_t nNumber = 0;
     Sequence<OUString> aList;
+    // Appended, not concatenated: GCC 12 at -O3 warns falsely about a literal + std::string.
+    std::string aDescription;
     if (aValue >>= aText)
-        return "'" + aText.toUtf8() + "'";
+        return aDescription.append("'").append(aText.toUtf8()).append("'");
     if (aValue >>= nNumber)
         return std::to_string(nNumber);
     if (aValue >>= aList) {
-        std::string aItems;
+        aDescription.append("[");
         for (const OUString& rItem : aList)
-            aItems += (aItems.empty() ? "" : "|") + rItem.toUtf8();
-        return "[" + aItems + "]";
+            aDescription.append(aDescription.size() > 1 ? "|" : "").append(rItem.toUtf8());
+        return aDescription.append("]");
     }
     return "?";
 }
@@ -38,11 +40,14 @@ std::string describeState(const Any& aState) {
         return bChecked ? "checked" : "unchecked";
     if (!(aState >>= aCommand))
         return "?";
-    std::string aArguments;
-    for (const NamedValue& rArgument : aCommand.Arguments)
-        aArguments += (aArguments.empty() ? "" : ", ") + rArgument.Name.toUtf8() + "=" +
-                      describeValue(rArgument.Value);
-    return aCommand.Command.toUtf8() + "(" + aArguments + ")";
+    std::string aDescription = aCommand.Command.toUtf8();
+    const char* pSeparator = "(";
+    for (const NamedValue& rArgument : aCommand.Arguments) {
+        aDescription.append(pSeparator).append(rArgument.Name.toUtf8()).append("=");
+        aDescription.append(describeValue(rArgument.Value));
+        pSeparator = ", ";
+    }
+    return aDescription.append(aCommand.Arguments.hasElements() ? ")" : "()");
 }
 
 std::vector<std::string> journalDetails(workbench::HostContext& rContext, const char* pName) {
@@ -120,7 +125,7 @@ std::vector<std::string> describe(const workbench::ToolbarItems& rItems) {
                 rProperty.Value >>= nType;
         const std::string aCommand = workbench::commandOf(rItem).toUtf8();
         if (nType == workbench::ITEM_TYPE_SEPARATOR)
-            aItems.push_back("---" + aCommand);
+            aItems.push_back(std::string("---").append(aCommand));
         else
             aItems.push_back(aCommand.empty() ? "<none>" : aCommand);
     }
@@ -143,7 +148,8 @@ workbench::ToolbarItems toolbarItems(const std::vector<std::string>& rCommands) 
 }
 
 std::string describe(const FeatureStateEvent& rEvent) {
-    return (rEvent.IsEnabled ? "enabled " : "disabled ") + describeState(rEvent.State);
+    return std::string(rEvent.IsEnabled ? "enabled " : "disabled ")
+        .append(describeState(rEvent.State));
 }
 
 std::vector<std::string> describe(const std::vector<FeatureStateEvent>& rEvents) {

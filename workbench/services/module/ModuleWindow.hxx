@@ -1,0 +1,17 @@
+#pragma once
+
+#include "../frame/DocumentWindow.hxx"
+#include "ModuleController.hxx"
+#include "ModuleDocument.hxx"
+
+namespace workbench {
+
+using ModuleWindow = DocumentWindow<ModuleDocument, ModuleController>;
+
+/// Opens a new document of one of the CONTENTLESS_MODULES in a new frame. Raises
+/// IllegalArgumentException, naming it, for any other identifier: the kinds with content open
+/// with their own functions (openTextWindow, ...).
+ModuleWindow openModuleWindow(const std::shared_ptr<HostContext>& context,
+                              const vost::OUString& rModuleIdentifier);
+
+} // namespace workbench

@@ -42,14 +42,26 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
     {"Frame.dispose"},
     {"Frame.getContainerWindow"},
     {"Frame.getController"},
+    {"Frame.getPropertyValue"},
     {"Frame.queryDispatch"},
     {"Frame.queryDispatches"},
     {"Frame.removeEventListener"},
+    {"Frame.setPropertyValue"},
     {"HostCommand.addStatusListener"},
     {"HostCommand.dispatch"},
     {"HostCommand.removeStatusListener"},
     {"IndexAccess.getByIndex"},
     {"IndexAccess.getCount"},
+    {"IndexContainer.insertByIndex"},
+    {"IndexContainer.removeByIndex"},
+    {"IndexContainer.replaceByIndex"},
+    {"LayoutManager.addLayoutManagerEventListener"},
+    {"LayoutManager.createElement"},
+    {"LayoutManager.getElement"},
+    {"LayoutManager.hideElement"},
+    {"LayoutManager.isElementVisible"},
+    {"LayoutManager.removeLayoutManagerEventListener"},
+    {"LayoutManager.showElement"},
     {"Model.addEventListener"},
     {"Model.dispose"},
     {"Model.getCurrentController"},
@@ -88,6 +100,13 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
     {"TextRange.getString"},
     {"TextRange.getText"},
     {"TextRange.setString"},
+    {"Toolbar.getFrame"},
+    {"Toolbar.getPropertyValue"},
+    {"Toolbar.getResourceURL"},
+    {"Toolbar.getSettings"},
+    {"Toolbar.setPropertyValue"},
+    {"Toolbar.setSettings"},
+    {"Toolbar.updateSettings"},
     {"Transferable.getTransferData"},
     {"Transferable.isDataFlavorSupported"},
     {"TransferableSupplier.getTransferable"},
@@ -99,6 +118,9 @@ inline constexpr std::string_view HOST_EVENTS[] = {
     "Configuration.keptAside",            // a damaged user layer moved aside
     "Configuration.problem",              // a configuration file with something wrong in it
     "Frame.open",                         // a document shown in a new window
+    "LayoutManager.userHides",            // the user hides a toolbar (View menu)
+    "LayoutManager.userShows",            // the user shows a toolbar (View menu)
+    "ModuleToolbarStore.rebuild",         // a module's toolbar rebuilt in all its windows
     "SelectionSupplier.selectionChanged", // the rounds of one selection change
     "SystemShellExecute.errorMessage",    // the message the host shows when it cannot launch
     "SystemShellExecute.launch",          // the URL handler started with a URL
@@ -106,6 +128,7 @@ inline constexpr std::string_view HOST_EVENTS[] = {
     "Text.setHyperlink",                  // a link set on a stretch of text
     "TextView.ExecuteSearch",             // the host's find command run in a text view
     "TextView.SetHyperlink",              // the host's own hyperlink command run in a view
+    "Toolbar.itemsChanged",               // a toolbar's items made anew (or let go)
     "View.ExecuteSearch",                 // the find command in a view with no text to search
 };
 

@@ -1,6 +1,7 @@
 #include <DocumentHelpers.hxx>
 #include <TestHost.hxx>
 
+#include <services/database/DatabaseWindow.hxx>
 #include <services/frame/ModuleIdentifiers.hxx>
 #include <services/module/ModuleWindow.hxx>
 
@@ -104,7 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{GLOBAL_DOCUMENT_MODULE, contentless(GLOBAL_DOCUMENT_MODULE)},
                       KindCase{PRESENTATION_DOCUMENT_MODULE,
                                contentless(PRESENTATION_DOCUMENT_MODULE)},
-                      KindCase{DATABASE_DOCUMENT_MODULE, contentless(DATABASE_DOCUMENT_MODULE)},
+                      KindCase{DATABASE_DOCUMENT_MODULE,
+                               [](const std::shared_ptr<HostContext>& context) {
+                                   return openDatabaseWindow(context).frame;
+                               }},
                       KindCase{FORM_DESIGN_MODULE, contentless(FORM_DESIGN_MODULE)},
                       KindCase{REPORT_DESIGN_MODULE, contentless(REPORT_DESIGN_MODULE)},
                       KindCase{XML_FORM_DOCUMENT_MODULE, contentless(XML_FORM_DOCUMENT_MODULE)}),
@@ -140,11 +144,12 @@ TEST_F(ModuleManagerTest, AnArmedFaultRaisesBeforeTheFrameIsAsked) {
 }
 
 TEST_F(ModuleManagerTest, ContentlessWindowsOpenOnlyForTheKindsWithoutContent) {
-    for (const char* pModule : {TEXT_DOCUMENT_MODULE, "com.qir.vost.text.webdocument", ""})
+    for (const char* pModule :
+         {TEXT_DOCUMENT_MODULE, DATABASE_DOCUMENT_MODULE, "com.qir.vost.text.webdocument", ""})
         EXPECT_THROW(openModuleWindow(host.host().context, OUString::createFromAscii(pModule)),
                      IllegalArgumentException)
             << pModule;
-    ModuleWindow window = openModuleWindow(host.host().context, u8(DATABASE_DOCUMENT_MODULE));
+    ModuleWindow window = openModuleWindow(host.host().context, u8(FORM_DESIGN_MODULE));
     EXPECT_FALSE(window.view->getSelection().hasValue());
     EXPECT_FALSE(window.view->select(Any(u8("x"))));
     EXPECT_FALSE(window.view->getTransferable().is());

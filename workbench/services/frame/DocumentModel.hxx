@@ -25,8 +25,8 @@ public:
 vost::OUString moduleIdentifierOf(const vost::Reference<vost::XModel>& xModel);
 
 /// Base of the document models over their model interface (XModel or one derived from it).
-/// The model holds its view only weakly: the view holds the model. It supports one service,
-/// named as its module, as a host's documents tell their kind. Operations "Model.<operation>".
+/// The model holds its view only weakly: the view holds the model. A model is the service its
+/// module is named for (XServiceInfo). Operations "Model.<operation>".
 template <class ModelInterface>
 class DocumentModel : public vost::WeakImplHelper2<ModelInterface, vost::XServiceInfo>,
                       public ModuleIdentity {

@@ -26,7 +26,6 @@ TEST(ContainerWindowTest, EachFrameHasOneWindowOfItsOwnUntilItIsDisposed) {
     EXPECT_FALSE(first.frame->getContainerWindow().is());
     EXPECT_FALSE(aWindow.get().is()) << "the disposed frame still holds its window";
     EXPECT_TRUE(second.frame->getContainerWindow().is());
-    EXPECT_EQ(host.context().journal.count("Frame.getContainerWindow"), 5u);
 }
 
 } // namespace

@@ -36,6 +36,7 @@ void Toolbar::close() {
             return;
         m_bClosed = true;
         m_aItems.clear();
+        m_aFrame.clear();
     }
     itemsChanged();
 }
@@ -47,6 +48,7 @@ OUString Toolbar::getResourceURL() {
 
 Reference<XFrame> Toolbar::getFrame() {
     m_pContext->enter("Toolbar.getFrame");
+    const std::lock_guard<std::mutex> guard(m_aMutex);
     return m_aFrame.get();
 }
 

@@ -60,6 +60,13 @@ DatabaseWindow DispatchFixture::openDatabaseWindow() {
     return aWindow;
 }
 
+ModuleWindow DispatchFixture::openModuleWindow(const char* pModuleIdentifier) {
+    ModuleWindow aWindow = workbench::openModuleWindow(
+        host().host().context, OUString::createFromAscii(pModuleIdentifier));
+    remember(aWindow.frame);
+    return aWindow;
+}
+
 Reference<XFrame> DispatchFixture::textFrame(const std::string& rText, FrameOptions aFrameOptions) {
     TextDocumentContent aContent;
     aContent.paragraphs.push_back(testing_support::u8(rText));

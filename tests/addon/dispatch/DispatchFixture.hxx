@@ -5,6 +5,7 @@
 
 #include <services/database/DatabaseWindow.hxx>
 #include <services/drawing/DrawingWindow.hxx>
+#include <services/module/ModuleWindow.hxx>
 #include <services/sheet/SpreadsheetWindow.hxx>
 #include <services/text/TextWindow.hxx>
 
@@ -32,6 +33,8 @@ protected:
     workbench::SpreadsheetWindow openSpreadsheetWindow();
     workbench::DrawingWindow openDrawingWindow();
     workbench::DatabaseWindow openDatabaseWindow();
+    /// A window of a kind whose document holds nothing but its module.
+    workbench::ModuleWindow openModuleWindow(const char* pModuleIdentifier);
     /// The frame of a new text window, for tests that need windows but no text.
     vost::Reference<vost::XFrame> textFrame(const std::string& rText,
                                             workbench::FrameOptions aFrameOptions = {});

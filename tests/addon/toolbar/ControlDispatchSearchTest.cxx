@@ -51,7 +51,7 @@ protected:
         context().journal.clear();
     }
     void TearDown() override {
-        workbench::registerSystemServices(*host().host().serviceManager.get());
+        workbench::registerSystemServices(serviceManager());
         m_xBox.clear();
         m_aToolbar = {};
         ToolbarFixture::TearDown();
@@ -231,6 +231,27 @@ TEST_F(ControlDispatchSearchTest, TheSearchButtonChoosesStoresAndRunsTheSearchTy
     }
 }
 
+TEST_F(ControlDispatchSearchTest, TheDocumentSearchSelectsTheNextOccurrenceInTheWindow) {
+    const workbench::TextWindow aWindow = openTextWindow({"one Two", "two one two"});
+    const BoundToolbar aToolbar = bindToolbar(aWindow.frame);
+    const auto selected = [&] {
+        const workbench::TextSpan aSpan = aWindow.view->selectedSpans().front();
+        return std::pair{aSpan.start, aSpan.end};
+    };
+    type(aToolbar, "two");
+    run(aToolbar, "SearchExecute", chosen("Search in Document"));
+    std::vector<std::pair<std::int32_t, std::int32_t>> aSelections{selected()};
+    // The type chosen stays in force for Enter in the box; each search goes on from the last.
+    for (int i = 0; i < 3; ++i) {
+        run(aToolbar, "SearchText");
+        aSelections.push_back(selected());
+    }
+    EXPECT_EQ(aSelections, (std::vector<std::pair<std::int32_t, std::int32_t>>{
+                               {4, 7}, {8, 11}, {16, 19}, {4, 7}}));
+    EXPECT_EQ(hostCommands(), Strings(4, documentSearchFor("two")));
+    EXPECT_TRUE(launchedURLs().empty());
+}
+
 TEST_F(ControlDispatchSearchTest, ATypeOutsideTheThreeSearchesNothingButUpdatesTheList) {
     type(m_aToolbar, "term");
     for (const std::int32_t nType : {0, 4, -1}) {
@@ -273,8 +294,9 @@ TEST_F(ControlDispatchSearchTest, AFailingDocumentSearchIsDroppedAndTheListStill
     } cases[] = {
         {"the command",
          [&] {
-             context().faults.arm("DispatchHelper.executeDispatch",
-                                  RuntimeException(OUString("find failed")));
+             context().faults.arm(
+                 "DispatchHelper.executeDispatch",
+                 IllegalArgumentException(OUString("find failed"), Reference<XInterface>(), 0));
          }},
         {"the dispatch helper",
          [&] {
@@ -313,8 +335,9 @@ TEST_F(ControlDispatchSearchTest, TheLogoDropsFailuresOfThePageAndTheBrowser) {
     } cases[] = {
         {"opening the page",
          [&] {
-             context().faults.arm("SystemShellExecute.execute",
-                                  RuntimeException(OUString("no browser")));
+             context().faults.arm(
+                 "SystemShellExecute.execute",
+                 IllegalArgumentException(OUString("not a URL"), Reference<XInterface>(), 0));
          }},
         {"composing its URL",
          [&] {
@@ -340,9 +363,8 @@ TEST_F(ControlDispatchSearchTest, TheLogoPassesOnAFailureToMakeTheShellService) 
 }
 
 TEST_F(ControlDispatchSearchTest, WithoutAShellServiceTheLogoDoesNothing) {
-    host().host().serviceManager.get()->registerService(
-        "com.qir.vost.system.SystemShellExecute",
-        [](const Sequence<Any>&) { return Reference<XInterface>(); });
+    serviceManager().registerService("com.qir.vost.system.SystemShellExecute",
+                                     [](const Sequence<Any>&) { return Reference<XInterface>(); });
     EXPECT_NO_THROW(run(m_aToolbar, "SearchLogo"));
     // The start page is not even composed.
     EXPECT_EQ(context().journal.count("PathSubstitution.substituteVariables"), 0u);

@@ -4,6 +4,9 @@
 
 #include <toolbar/LayoutManagerListener.hxx>
 
+#include <services/frame/FrameServices.hxx>
+#include <services/frame/ModuleIdentifiers.hxx>
+
 #include <vost/Exceptions.hxx>
 #include <vost/LiveObjects.hxx>
 #include <vost/XTypeProvider.hxx>
@@ -11,11 +14,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace vost;
 using toolbar_test::ADDON_TOOLBAR;
 using toolbar_test::BoundToolbar;
 using toolbar_test::describe;
 using toolbar_test::Events;
+using toolbar_test::HeldListener;
 using toolbar_test::layoutOf;
 using toolbar_test::RecordingStatusListener;
 using toolbar_test::STANDARD_TOOLBAR;
@@ -23,17 +29,6 @@ using toolbar_test::STANDARD_TOOLBAR;
 namespace {
 
 namespace Layout = LayoutManagerEvents;
-
-/// A listener of the test's own, held as the layout manager holds one.
-struct HeldListener {
-    HeldListener(const Reference<XFrame>& xFrame, const Reference<XMultiServiceFactory>& xSMGR)
-        : pListener(new LayoutManagerListener(xFrame, xSMGR)), xListener(pListener) {}
-    void tell(std::int16_t eEvent, const Any& aInfo) const {
-        xListener->layoutEvent(EventObject(), eEvent, aInfo);
-    }
-    LayoutManagerListener* pListener;
-    Reference<XLayoutManagerListener> xListener;
-};
 
 class LayoutManagerListenerTest : public toolbar_test::ToolbarFixture {
 protected:
@@ -150,17 +145,59 @@ TEST_F(LayoutManagerListenerTest, AfterDisposingTheFrameIsForgotten) {
     EXPECT_EQ(m_xToggle->count(), 1u);
 }
 
-TEST_F(LayoutManagerListenerTest, AWindowWhoseModuleCannotBeToldGetsNoButton) {
+TEST_F(LayoutManagerListenerTest, EveryKindOfWindowTheHostOpensIsToldAndSupported) {
+    std::vector<std::pair<Reference<XFrame>, const char*>> aWindows = {
+        {m_aToolbar.frame, workbench::TEXT_DOCUMENT_MODULE},
+        {openSpreadsheetWindow().frame, workbench::SPREADSHEET_DOCUMENT_MODULE},
+        {openDrawingWindow().frame, workbench::DRAWING_DOCUMENT_MODULE},
+        {openDatabaseWindow().frame, workbench::DATABASE_DOCUMENT_MODULE},
+    };
+    for (const char* pModule : workbench::CONTENTLESS_MODULES)
+        aWindows.emplace_back(openModuleWindow(pModule).frame, pModule);
     const HeldListener aListener = listenerOf(m_aToolbar);
+    for (const auto& [xFrame, pModule] : aWindows) {
+        SCOPED_TRACE(pModule);
+        EXPECT_EQ(aListener.pListener->identifyFrame(xFrame).toUtf8(), pModule);
+        EXPECT_TRUE(aListener.pListener->mustAddTrevikButton(xFrame));
+    }
+    EXPECT_FALSE(aListener.pListener->mustAddTrevikButton(Reference<XFrame>()));
+}
+
+TEST_F(LayoutManagerListenerTest, AWindowWhoseModuleCannotBeToldGetsNoButton) {
     const HeldListener aWithoutServices(m_aToolbar.frame, Reference<XMultiServiceFactory>());
     EXPECT_TRUE(aWithoutServices.pListener->identifyFrame(m_aToolbar.frame).isEmpty());
-    EXPECT_FALSE(aListener.pListener->mustAddTrevikButton(Reference<XFrame>()));
+    EXPECT_FALSE(aWithoutServices.pListener->mustAddTrevikButton(m_aToolbar.frame));
 
-    context().faults.armForService("ServiceManager.createInstance",
-                                   "com.qir.vost.frame.ModuleManager",
-                                   RuntimeException(OUString("no module manager")));
-    EXPECT_TRUE(aListener.pListener->identifyFrame(m_aToolbar.frame).isEmpty());
-    EXPECT_FALSE(aListener.pListener->mustAddTrevikButton(m_aToolbar.frame));
+    const HeldListener aListener = listenerOf(m_aToolbar);
+    const struct {
+        const char* name;
+        std::function<void()> breakHost;
+    } cases[] = {
+        {"the module manager cannot be made",
+         [&] {
+             context().faults.armForService("ServiceManager.createInstance",
+                                            "com.qir.vost.frame.ModuleManager",
+                                            RuntimeException(OUString("no module manager")));
+         }},
+        {"the module manager fails",
+         [&] {
+             context().faults.arm(
+                 "ModuleManager.identify",
+                 IllegalArgumentException(OUString("unknown"), Reference<XInterface>(), 0));
+         }},
+        {"there is no module manager",
+         [&] {
+             serviceManager().registerService(
+                 "com.qir.vost.frame.ModuleManager",
+                 [](const Sequence<Any>&) { return Reference<XInterface>(); });
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.breakHost();
+        EXPECT_FALSE(aListener.pListener->mustAddTrevikButton(m_aToolbar.frame));
+    }
+    workbench::registerFrameServices(serviceManager());
 }
 
 TEST_F(LayoutManagerListenerTest, ItAnswersForItsTwoListenerViewsAndLeavesTheRestToItsBase) {

@@ -6,6 +6,7 @@
 #include <services/ui/LayoutManager.hxx>
 #include <services/ui/Toolbar.hxx>
 #include <toolbar/ControlDispatch.hxx>
+#include <toolbar/LayoutManagerListener.hxx>
 
 #include <string>
 #include <vector>
@@ -35,6 +36,18 @@ inline const vost::OUString STANDARD_TOOLBAR("private:resource/toolbar/standardb
 inline const std::vector<std::string> TOOLBAR_PATHS = {"SearchLogo", "SearchText", "SearchExecute",
                                                        "ToggleTrevikBar"};
 
+/// A visibility listener of the test's own, held as the layout manager holds one.
+struct HeldListener {
+    HeldListener(const vost::Reference<vost::XFrame>& xFrame,
+                 const vost::Reference<vost::XMultiServiceFactory>& xSMGR)
+        : pListener(new LayoutManagerListener(xFrame, xSMGR)), xListener(pListener) {}
+    void tell(std::int16_t eEvent, const vost::Any& aInfo) const {
+        xListener->layoutEvent(vost::EventObject(), eEvent, aInfo);
+    }
+    LayoutManagerListener* pListener;
+    vost::Reference<vost::XLayoutManagerListener> xListener;
+};
+
 class ToolbarFixture : public dispatch_test::DispatchFixture {
 protected:
     BoundToolbar bindToolbar(const vost::Reference<vost::XFrame>& xFrame);
@@ -52,6 +65,9 @@ protected:
     /// The stored search button state, as a new window would read it.
     static void storeSearchType(const char* pState);
     static std::string storedSearchType();
+    static workbench::ServiceManager& serviceManager() {
+        return *host().host().serviceManager.get();
+    }
 };
 
 /// The window's own layout manager, as the host keeps it.

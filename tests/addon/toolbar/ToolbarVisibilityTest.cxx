@@ -2,11 +2,16 @@
 // what the toggle button shows; the visibility listener's life beside its window.
 #include "ToolbarFixture.hxx"
 
+#include <services/frame/ModuleIdentifiers.hxx>
+#include <services/ui/ToolbarRebuild.hxx>
+
 #include <vost/Exceptions.hxx>
 #include <vost/LiveObjects.hxx>
+#include <vost/frame/LayoutManagerEvents.hxx>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace vost;
@@ -76,6 +81,57 @@ TEST_F(ToolbarVisibilityTest, TheButtonFollowsTheToolbarWhenTheHostShowsOrHidesI
               (Events{"enabled unchecked", "enabled checked", "enabled checked"}));
 }
 
+TEST_F(ToolbarVisibilityTest, TheStandardToolbarShownAgainGetsTheToggleButtonBack) {
+    const auto hasToggleButton = [](const Reference<XFrame>& xFrame) {
+        const Events aItems = describe(toolbar_test::toolbarOf(xFrame, "standardbar")->items());
+        return std::count(aItems.begin(), aItems.end(), "vnd.qir.search:ToggleTrevikBar");
+    };
+    EXPECT_EQ(hasToggleButton(m_aToolbar.frame), 0);
+    // The user resets the module's toolbar; it comes back shown, and the button with it.
+    workbench::rebuildToolbarOfModule(context(), workbench::TEXT_DOCUMENT_MODULE,
+                                      toolbar_test::STANDARD_TOOLBAR);
+    EXPECT_EQ(hasToggleButton(m_aToolbar.frame), 1);
+    workbench::rebuildToolbarOfModule(context(), workbench::TEXT_DOCUMENT_MODULE,
+                                      toolbar_test::STANDARD_TOOLBAR);
+    EXPECT_EQ(hasToggleButton(m_aToolbar.frame), 1);
+
+    // Where the module cannot be told, or the toolbar is hidden, it stays out.
+    context().faults.arm("ModuleManager.identify", RuntimeException(OUString("unknown")));
+    workbench::rebuildToolbarOfModule(context(), workbench::TEXT_DOCUMENT_MODULE,
+                                      toolbar_test::STANDARD_TOOLBAR);
+    EXPECT_EQ(hasToggleButton(m_aToolbar.frame), 0);
+    layoutOf(m_aToolbar.frame)->setVisibleAsUser(toolbar_test::STANDARD_TOOLBAR, false);
+    workbench::rebuildToolbarOfModule(context(), workbench::TEXT_DOCUMENT_MODULE,
+                                      toolbar_test::STANDARD_TOOLBAR);
+    EXPECT_EQ(hasToggleButton(m_aToolbar.frame), 0);
+    // Shown again by the user: the button is put back.
+    layoutOf(m_aToolbar.frame)->setVisibleAsUser(toolbar_test::STANDARD_TOOLBAR, true);
+    EXPECT_EQ(hasToggleButton(m_aToolbar.frame), 1);
+}
+
+TEST_F(ToolbarVisibilityTest, AStoppedListenerStillPutsTheButtonBackWhileItKnowsTheFrame) {
+    // A window without a toolbar dispatch, so that only the test's listener acts.
+    const Reference<XFrame> xFrame = textFrame("text");
+    const auto mainToolbar = [&] {
+        return describe(toolbar_test::toolbarOf(xFrame, "standardbar")->items());
+    };
+    const Events aWithout = mainToolbar();
+    const toolbar_test::HeldListener aListener(xFrame, factory());
+    aListener.pListener->startListening(m_aToolbar.control);
+    aListener.pListener->stopListening();
+    aListener.tell(LayoutManagerEvents::UIELEMENT_VISIBLE, Any(toolbar_test::STANDARD_TOOLBAR));
+    EXPECT_EQ(mainToolbar().size(), aWithout.size() + 1);
+
+    // Stopped, it no longer hears the layout manager itself.
+    workbench::rebuildToolbarOfModule(context(), workbench::TEXT_DOCUMENT_MODULE,
+                                      toolbar_test::STANDARD_TOOLBAR);
+    EXPECT_EQ(mainToolbar(), aWithout);
+    // Once the layout manager is gone, it has no frame to put the button into.
+    aListener.xListener->disposing(EventObject());
+    aListener.tell(LayoutManagerEvents::UIELEMENT_VISIBLE, Any(toolbar_test::STANDARD_TOOLBAR));
+    EXPECT_EQ(mainToolbar(), aWithout);
+}
+
 TEST_F(ToolbarVisibilityTest, WithoutALayoutManagerTheToggleDoesNothing) {
     const BoundToolbar aToolbar =
         bindToolbar(textFrame("text", {workbench::FrameLayout::NoLayoutManager}));
@@ -106,7 +162,8 @@ TEST_F(ToolbarVisibilityTest, FailuresOfTheToggleAreDropped) {
         SCOPED_TRACE(c.operation);
         layoutOf(m_aToolbar.frame)->setVisibleAsUser(ADDON_TOOLBAR, c.visibleBefore);
         m_xToggle->clear();
-        context().faults.arm(c.operation, RuntimeException(OUString("layout broken")));
+        context().faults.arm(c.operation, IllegalArgumentException(OUString("layout broken"),
+                                                                   Reference<XInterface>(), 0));
         EXPECT_NO_THROW(run(m_aToolbar, "ToggleTrevikBar"));
         EXPECT_EQ(searchToolbarVisible(), c.visibleBefore);
         EXPECT_EQ(m_xToggle->count(), 0u);

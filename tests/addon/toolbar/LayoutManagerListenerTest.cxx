@@ -2,6 +2,7 @@
 // hidden: its states, which events it acts on, and how it answers queries.
 #include "ToolbarFixture.hxx"
 
+#include <toolbar/GetLayoutManagerFromFrame.hxx>
 #include <toolbar/LayoutManagerListener.hxx>
 
 #include <services/frame/FrameServices.hxx>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 
 using namespace vost;
 using toolbar_test::ADDON_TOOLBAR;
@@ -198,6 +200,34 @@ TEST_F(LayoutManagerListenerTest, AWindowWhoseModuleCannotBeToldGetsNoButton) {
         EXPECT_FALSE(aListener.pListener->mustAddTrevikButton(m_aToolbar.frame));
     }
     workbench::registerFrameServices(serviceManager());
+}
+
+TEST_F(LayoutManagerListenerTest, FailuresOfTheDispatchAndOfTheButtonPassOnAndFreeTheLock) {
+    const HeldListener aListener = listenerOf(m_aToolbar);
+    aListener.pListener->startListening(m_aToolbar.control);
+    m_xToggle->setAction([] { throw RuntimeException(OUString("button gone")); });
+    EXPECT_THROW(aListener.tell(Layout::UIELEMENT_VISIBLE, Any(ADDON_TOOLBAR)), RuntimeException);
+    m_xToggle->setAction({});
+
+    context().faults.arm("Toolbar.getSettings", RuntimeException(OUString("no items")));
+    EXPECT_THROW(aListener.tell(Layout::UIELEMENT_VISIBLE, Any(STANDARD_TOOLBAR)),
+                 RuntimeException);
+
+    // The lock is free again: another thread can stop the listener.
+    std::thread([&] { aListener.pListener->stopListening(); }).join();
+    aListener.tell(Layout::UIELEMENT_VISIBLE, Any(ADDON_TOOLBAR));
+    EXPECT_EQ(m_xToggle->count(), 1u);
+}
+
+TEST_F(LayoutManagerListenerTest, TheLayoutManagerOfAFrameIsItsPropertyOrNothing) {
+    const Reference<XLayoutManager> xOwn(layoutOf(m_aToolbar.frame).get());
+    EXPECT_TRUE(GetLayoutManagerFromFrame(m_aToolbar.frame) == xOwn);
+    EXPECT_FALSE(GetLayoutManagerFromFrame(Reference<XFrame>()).is());
+    EXPECT_FALSE(
+        GetLayoutManagerFromFrame(textFrame("text", {workbench::FrameLayout::NoLayoutManager}))
+            .is());
+    context().faults.arm("Frame.getPropertyValue", RuntimeException(OUString("broken")));
+    EXPECT_FALSE(GetLayoutManagerFromFrame(m_aToolbar.frame).is());
 }
 
 TEST_F(LayoutManagerListenerTest, ItAnswersForItsTwoListenerViewsAndLeavesTheRestToItsBase) {

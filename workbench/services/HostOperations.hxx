@@ -55,6 +55,10 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
     {"Model.getCurrentController"},
     {"Model.removeEventListener"},
     {"PathSubstitution.substituteVariables"},
+    {"SearchBox.disposing"},
+    {"SearchBox.statusChanged"},
+    {"SearchButton.disposing"},
+    {"SearchButton.statusChanged"},
     {"SelectionSupplier.addSelectionChangeListener"},
     {"SelectionSupplier.getSelection"},
     {"SelectionSupplier.removeSelectionChangeListener"},
@@ -84,6 +88,8 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
     {"TextRange.getString"},
     {"TextRange.getText"},
     {"TextRange.setString"},
+    {"ToolbarButton.disposing"},
+    {"ToolbarButton.statusChanged"},
     {"Transferable.getTransferData"},
     {"Transferable.isDataFlavorSupported"},
     {"TransferableSupplier.getTransferable"},
@@ -101,6 +107,9 @@ inline constexpr std::string_view HOST_EVENTS[] = {
     "Text.replace",                       // an edit of a text document's text
     "Text.setHyperlink",                  // a link set on a stretch of text
     "TextView.SetHyperlink",              // the host's own hyperlink command run in a view
+    "ToolbarControl.badItem",             // a toolbar item that gets no control, or a plain one
+    "ToolbarControl.callFailed",          // a frame or dispatch object raised when a control called
+    "ToolbarControl.ignored",             // a status event a control could not obey
 };
 
 /// The entry of `name` in HOST_OPERATIONS, or nullptr.

@@ -17,11 +17,8 @@ ToolbarControl::ToolbarControl(std::shared_ptr<HostContext> context, ControlOper
 void ToolbarControl::bind(const Reference<XDispatchProvider>& xFrame) {
     unbind();
     m_xFrame = xFrame;
-    Reference<XDispatch> xDispatch;
-    if (!xFrame.is() ||
-        !callOut("queryDispatch",
-                 [&] { xDispatch = xFrame->queryDispatch(m_aURL, OUString(), 0); }) ||
-        !xDispatch.is())
+    const Reference<XDispatch> xDispatch = queryDispatch(xFrame);
+    if (!xDispatch.is())
         return;
     // Ready before registering: the dispatch object tells the first state from inside the call.
     m_xDispatch = xDispatch;
@@ -31,6 +28,13 @@ void ToolbarControl::bind(const Reference<XDispatchProvider>& xFrame) {
         m_xDispatch.clear();
         m_bEnabled = false;
     }
+}
+
+Reference<XDispatch> ToolbarControl::queryDispatch(const Reference<XDispatchProvider>& xFrame) {
+    Reference<XDispatch> xDispatch;
+    if (xFrame.is())
+        callOut("queryDispatch", [&] { xDispatch = xFrame->queryDispatch(m_aURL, OUString(), 0); });
+    return xDispatch;
 }
 
 void ToolbarControl::unbind() {

@@ -69,6 +69,9 @@ protected:
                           const vost::Sequence<vost::NamedValue>& lInformation);
 
 private:
+    /// The dispatch object `xFrame` has for the command; empty when it has none or fails.
+    vost::Reference<vost::XDispatch>
+    queryDispatch(const vost::Reference<vost::XDispatchProvider>& xFrame);
     /// Shows `event`, or returns why it cannot.
     std::string show(const vost::FeatureStateEvent& event);
     /// Runs a call into the frame or the dispatch object; false when it raised a host exception.

@@ -4,13 +4,15 @@
 #include "HostOperations.hxx"
 #include "HostSetup.hxx"
 #include "Journal.hxx"
+#include "ui/ModuleToolbarStore.hxx"
 
 #include <string>
 #include <string_view>
 
 namespace workbench {
 
-/// What every service of one stand-in host shares: its files, its journal, its faults.
+/// What every service of one stand-in host shares: its files, its journal, its faults, and the
+/// stored toolbar configuration of its modules.
 struct HostContext {
     explicit HostContext(HostSetup hostSetup)
         : setup(std::move(hostSetup)), journal(setup.journalCapacity) {}
@@ -25,6 +27,7 @@ struct HostContext {
     const HostSetup setup;
     Journal journal;
     FaultInjector faults;
+    ModuleToolbarStore toolbars;
 };
 
 } // namespace workbench

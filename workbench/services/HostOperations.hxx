@@ -42,18 +42,33 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
     {"Frame.dispose"},
     {"Frame.getContainerWindow"},
     {"Frame.getController"},
+    {"Frame.getPropertyValue"},
     {"Frame.queryDispatch"},
     {"Frame.queryDispatches"},
     {"Frame.removeEventListener"},
+    {"Frame.setPropertyValue"},
     {"HostCommand.addStatusListener"},
     {"HostCommand.dispatch"},
     {"HostCommand.removeStatusListener"},
     {"IndexAccess.getByIndex"},
     {"IndexAccess.getCount"},
+    {"IndexContainer.insertByIndex"},
+    {"IndexContainer.removeByIndex"},
+    {"IndexContainer.replaceByIndex"},
+    {"LayoutManager.addLayoutManagerEventListener"},
+    {"LayoutManager.createElement"},
+    {"LayoutManager.getElement"},
+    {"LayoutManager.hideElement"},
+    {"LayoutManager.isElementVisible"},
+    {"LayoutManager.removeLayoutManagerEventListener"},
+    {"LayoutManager.showElement"},
     {"Model.addEventListener"},
     {"Model.dispose"},
     {"Model.getCurrentController"},
+    {"Model.getImplementationName"},
+    {"Model.getSupportedServiceNames"},
     {"Model.removeEventListener"},
+    {"Model.supportsService"},
     {"PathSubstitution.substituteVariables"},
     {"SearchBox.disposing"},
     {"SearchBox.statusChanged"},
@@ -88,6 +103,13 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
     {"TextRange.getString"},
     {"TextRange.getText"},
     {"TextRange.setString"},
+    {"Toolbar.getFrame"},
+    {"Toolbar.getPropertyValue"},
+    {"Toolbar.getResourceURL"},
+    {"Toolbar.getSettings"},
+    {"Toolbar.setPropertyValue"},
+    {"Toolbar.setSettings"},
+    {"Toolbar.updateSettings"},
     {"ToolbarButton.disposing"},
     {"ToolbarButton.statusChanged"},
     {"Transferable.getTransferData"},
@@ -101,12 +123,16 @@ inline constexpr std::string_view HOST_EVENTS[] = {
     "Configuration.keptAside",            // a damaged user layer moved aside
     "Configuration.problem",              // a configuration file with something wrong in it
     "Frame.open",                         // a document shown in a new window
+    "LayoutManager.userHides",            // the user hides a toolbar (View menu)
+    "LayoutManager.userShows",            // the user shows a toolbar (View menu)
+    "ModuleToolbarStore.rebuild",         // a module's toolbar rebuilt in all its windows
     "SelectionSupplier.selectionChanged", // the rounds of one selection change
     "SystemShellExecute.errorMessage",    // the message the host shows when it cannot launch
     "SystemShellExecute.launch",          // the URL handler started with a URL
     "Text.replace",                       // an edit of a text document's text
     "Text.setHyperlink",                  // a link set on a stretch of text
     "TextView.SetHyperlink",              // the host's own hyperlink command run in a view
+    "Toolbar.itemsChanged",               // a toolbar's items made anew (or let go)
     "ToolbarControl.badItem",             // a toolbar item that gets no control, or a plain one
     "ToolbarControl.callFailed",          // a frame or dispatch object raised when a control called
     "ToolbarControl.ignored",             // a status event a control could not obey

@@ -16,6 +16,8 @@ struct HostSetup {
     std::filesystem::path profileDir;
     /// Installed configuration layers, lowest first: the host's own data, then add-ons' data.
     std::vector<std::filesystem::path> installedConfigDirs;
+    /// Folders of toolbar definitions that add-ons install, one "<name>.xml" per toolbar.
+    std::vector<std::filesystem::path> installedToolbarDirs;
     /// The desktop's URL handler that the shell-execute service starts with one URL: a program
     /// name looked up on PATH, or a path. Tests set a recorder here, never a browser.
     std::string urlHandler = "xdg-open";

@@ -3,6 +3,7 @@
 #include "configuration/ConfigurationServices.hxx"
 #include "frame/FrameServices.hxx"
 #include "system/SystemServices.hxx"
+#include "ui/ToolbarDefinitionReader.hxx"
 #include "util/UtilServices.hxx"
 
 namespace workbench {
@@ -10,6 +11,7 @@ namespace workbench {
 StandInHost createStandInHost(HostSetup setup) {
     StandInHost host;
     host.context = std::make_shared<HostContext>(std::move(setup));
+    loadInstalledToolbars(*host.context);
     host.serviceManager = new ServiceManager(host.context);
     // Each area of host services registers itself here.
     registerConfigurationServices(*host.serviceManager.get());

@@ -4,9 +4,11 @@
 #include <TestHost.hxx>
 
 #include <services/frame/CommandUrl.hxx>
+#include <services/ui/LayoutManager.hxx>
 
 #include <vost/Exceptions.hxx>
 #include <vost/container/XIndexAccess.hxx>
+#include <vost/container/XIndexContainer.hxx>
 #include <vost/system/SystemShellExecuteFlags.hxx>
 #include <vost/system/XSystemShellExecute.hxx>
 #include <vost/util/XStringSubstitution.hxx>
@@ -25,6 +27,7 @@ namespace {
 struct Scene {
     TestHost host;
     TextWindow window = testing_support::openText(host.host(), {"hello world"}, {}, {"logo"});
+    const OUString standardBar = "private:resource/toolbar/standardbar";
 
     Reference<XMultiServiceFactory> factory() const { return host.factory(); }
     Reference<XIndexAccess> selectedRanges() {
@@ -88,6 +91,25 @@ const OperationCase OPERATIONS[] = {
      }},
     {"ServiceManager.getAvailableServiceNames",
      [](Scene& s) { s.factory()->getAvailableServiceNames(); }},
+    {"Frame.getPropertyValue", [](Scene& s) { s.window.frame->getPropertyValue("LayoutManager"); }},
+    {"LayoutManager.hideElement",
+     [](Scene& s) { s.window.frame->layoutManager()->hideElement(s.standardBar); }},
+    {"Toolbar.setSettings",
+     [](Scene& s) {
+         Reference<XUIElementSettings> xSettings(
+             s.window.frame->layoutManager()->getElement(s.standardBar), UNO_QUERY_THROW);
+         xSettings->setSettings(xSettings->getSettings(false));
+     }},
+    {"IndexContainer.insertByIndex",
+     [](Scene& s) {
+         Reference<XIndexContainer>(
+             Reference<XUIElementSettings>(
+                 s.window.frame->layoutManager()->getElement(s.standardBar), UNO_QUERY_THROW)
+                 ->getSettings(true),
+             UNO_QUERY_THROW)
+             ->insertByIndex(0, Any());
+     }},
+    {"Model.supportsService", [](Scene& s) { s.window.document->supportsService("x"); }},
 };
 
 TEST(HostOperations, EachCallIsJournaledAndThenRaisesTheFaultArmedForIt) {

@@ -1,6 +1,6 @@
 #include "IndexedObjects.hxx"
 
-#include <vost/Exceptions.hxx>
+#include "IndexBounds.hxx"
 
 #include <string>
 
@@ -18,11 +18,8 @@ std::int32_t IndexedObjects::getCount() {
 
 Any IndexedObjects::getByIndex(std::int32_t nIndex) {
     m_pContext->enter("IndexAccess.getByIndex", std::to_string(nIndex));
-    if (nIndex < 0 || static_cast<std::size_t>(nIndex) >= m_aElements.size())
-        throw IllegalArgumentException(
-            OUString::fromUtf8("no element at index " + std::to_string(nIndex)),
-            Reference<XInterface>(static_cast<XIndexAccess*>(this)), 0);
-    return m_aElements[static_cast<std::size_t>(nIndex)];
+    return m_aElements[checkedIndex(nIndex, m_aElements.size(),
+                                    Reference<XInterface>(static_cast<XIndexAccess*>(this)))];
 }
 
 } // namespace workbench

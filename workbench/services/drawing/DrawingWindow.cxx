@@ -5,9 +5,11 @@ namespace workbench {
 using namespace vost;
 
 DrawingWindow openDrawingWindow(const std::shared_ptr<HostContext>& context,
-                                const std::vector<OUString>& rShapeTexts) {
+                                const std::vector<OUString>& rShapeTexts,
+                                FrameOptions frameOptions) {
     return showInNewFrame<DrawingController>(
-        context, Reference<DrawingDocument>(new DrawingDocument(context, rShapeTexts)));
+        context, Reference<DrawingDocument>(new DrawingDocument(context, rShapeTexts)),
+        frameOptions);
 }
 
 } // namespace workbench

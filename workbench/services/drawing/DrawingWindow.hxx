@@ -10,6 +10,7 @@ using DrawingWindow = DocumentWindow<DrawingDocument, DrawingController>;
 
 /// Opens a new drawing with one shape per text in a new frame; no shape is selected.
 DrawingWindow openDrawingWindow(const std::shared_ptr<HostContext>& context,
-                                const std::vector<vost::OUString>& rShapeTexts);
+                                const std::vector<vost::OUString>& rShapeTexts,
+                                FrameOptions frameOptions = {});
 
 } // namespace workbench

@@ -5,6 +5,7 @@
 
 #include <vost/WeakImplHelper.hxx>
 #include <vost/WeakReferenceHelper.hxx>
+#include <vost/XServiceInfo.hxx>
 #include <vost/frame/XController.hxx>
 #include <vost/frame/XModel.hxx>
 
@@ -24,9 +25,11 @@ public:
 vost::OUString moduleIdentifierOf(const vost::Reference<vost::XModel>& xModel);
 
 /// Base of the document models over their model interface (XModel or one derived from it).
-/// The model holds its view only weakly: the view holds the model. Operations "Model.<operation>".
+/// The model holds its view only weakly: the view holds the model. A model is the service its
+/// module is named for (XServiceInfo). Operations "Model.<operation>".
 template <class ModelInterface>
-class DocumentModel : public vost::WeakImplHelper1<ModelInterface>, public ModuleIdentity {
+class DocumentModel : public vost::WeakImplHelper2<ModelInterface, vost::XServiceInfo>,
+                      public ModuleIdentity {
 public:
     DocumentModel(std::shared_ptr<HostContext> context, vost::OUString moduleIdentifier)
         : m_pContext(std::move(context)), m_aModuleIdentifier(std::move(moduleIdentifier)) {}
@@ -58,6 +61,19 @@ public:
     vost::Reference<vost::XController> getCurrentController() override {
         m_pContext->enter("Model.getCurrentController");
         return m_aController.get();
+    }
+
+    vost::OUString getImplementationName() override {
+        m_pContext->enter("Model.getImplementationName");
+        return "com.qir.vost.workbench." + m_aModuleIdentifier;
+    }
+    bool supportsService(const vost::OUString& serviceName) override {
+        m_pContext->enter("Model.supportsService", serviceName.toUtf8());
+        return serviceName == m_aModuleIdentifier;
+    }
+    vost::Sequence<vost::OUString> getSupportedServiceNames() override {
+        m_pContext->enter("Model.getSupportedServiceNames");
+        return {m_aModuleIdentifier};
     }
 
 protected:

@@ -18,13 +18,14 @@ template <class Model, class View> struct DocumentWindow {
 /// Shows `xDocument` in a new view (View is made from the model) in a new frame.
 template <class View, class Model>
 DocumentWindow<Model, View> showInNewFrame(const std::shared_ptr<HostContext>& context,
-                                           const vost::Reference<Model>& xDocument) {
+                                           const vost::Reference<Model>& xDocument,
+                                           FrameOptions frameOptions = {}) {
     DocumentWindow<Model, View> window;
     window.document = xDocument;
     window.view = new View(xDocument);
     window.document->connectController(vost::Reference<vost::XController>(window.view));
-    window.frame = new Frame(context, xDocument->moduleIdentifier());
-    window.frame->setComponent(window.view);
+    window.frame = new Frame(context, xDocument->moduleIdentifier(), frameOptions);
+    window.frame->setComponent(window.view, xDocument->moduleIdentifier());
     context->note("Frame.open", xDocument->moduleIdentifier().toUtf8());
     return window;
 }

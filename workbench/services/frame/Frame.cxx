@@ -1,21 +1,55 @@
 #include "Frame.hxx"
 
 #include "../awt/ContainerWindow.hxx"
+#include "../ui/LayoutManager.hxx"
+#include "../ui/LayoutManagerWithoutEvents.hxx"
 #include "HostCommandDispatch.hxx"
 
+#include <vost/Exceptions.hxx>
+
+#include <algorithm>
 #include <string>
 
 namespace workbench {
 
 using namespace vost;
 
-Frame::Frame(std::shared_ptr<HostContext> context, OUString title)
-    : m_pContext(std::move(context)), m_xContainerWindow(new ContainerWindow(std::move(title))) {}
+namespace {
+constexpr char LAYOUT_MANAGER[] = "LayoutManager";
+}
 
-void Frame::setComponent(const Reference<DocumentController>& xController) {
+Frame::Frame(std::shared_ptr<HostContext> context, OUString title, FrameOptions options)
+    : m_pContext(std::move(context)), m_xContainerWindow(new ContainerWindow(std::move(title))),
+      m_aOptions(options) {
+    if (m_aOptions.layout == FrameLayout::NoLayoutManager)
+        return;
+    m_xLayoutManager = new LayoutManager(m_pContext);
+    if (m_aOptions.layout == FrameLayout::LayoutManagerWithoutEvents)
+        m_xPublishedLayoutManager = new LayoutManagerWithoutEvents(m_xLayoutManager);
+    else
+        m_xPublishedLayoutManager = m_xLayoutManager;
+}
+
+Frame::~Frame() = default;
+
+void Frame::setComponent(const Reference<DocumentController>& xController,
+                         const OUString& rModule) {
     m_xController = xController;
     if (m_xController.is())
         m_xController->attachFrame(Reference<XFrame>(this));
+    if (m_xLayoutManager.is())
+        m_xLayoutManager->attachModule(Reference<XFrame>(this), rModule);
+}
+
+void Frame::registerProtocolHandler(const OUString& rProtocol,
+                                    const Reference<XDispatchProvider>& xProvider) {
+    auto it =
+        std::find_if(m_aProtocolHandlers.begin(), m_aProtocolHandlers.end(),
+                     [&](const ProtocolHandler& rHandler) { return rHandler.first == rProtocol; });
+    if (it != m_aProtocolHandlers.end())
+        it->second = xProvider;
+    else
+        m_aProtocolHandlers.emplace_back(rProtocol, xProvider);
 }
 
 void Frame::dispose() {
@@ -26,6 +60,10 @@ void Frame::dispose() {
     // Listeners may drop the last references to this frame while they are told.
     const Reference<XInterface> xSelf(static_cast<XFrame*>(this));
     m_aListeners.disposeAll(xSelf);
+    // Providers may hold the frame, as a protocol handler does.
+    std::vector<ProtocolHandler> handlers;
+    handlers.swap(m_aProtocolHandlers);
+    closeLayout();
 
     Reference<DocumentController> xController = std::move(m_xController);
     if (xController.is()) {
@@ -63,8 +101,11 @@ Reference<XController> Frame::getController() {
     return Reference<XController>(m_xController);
 }
 
-Reference<XDispatch> Frame::queryDispatch(const URL& aURL, const OUString&, std::int32_t) {
+Reference<XDispatch> Frame::queryDispatch(const URL& aURL, const OUString& sTargetFrameName,
+                                          std::int32_t nSearchFlags) {
     m_pContext->enter("Frame.queryDispatch", aURL.Complete.toUtf8());
+    if (const Reference<XDispatchProvider> xProvider = providerFor(aURL.Protocol); xProvider.is())
+        return xProvider->queryDispatch(aURL, sTargetFrameName, nSearchFlags);
     if (!aURL.Protocol.equalsAscii(HOST_COMMAND_PROTOCOL) || !m_xController.is() ||
         !m_xController->supportsCommand(aURL.Path))
         return Reference<XDispatch>();
@@ -79,6 +120,36 @@ Frame::queryDispatches(const Sequence<DispatchDescriptor>& lDescriptors) {
         lDispatches[i] = queryDispatch(lDescriptors[i].FeatureURL, lDescriptors[i].FrameName,
                                        lDescriptors[i].SearchFlags);
     return lDispatches;
+}
+
+void Frame::setPropertyValue(const OUString& aPropertyName, const Any&) {
+    m_pContext->enter("Frame.setPropertyValue", aPropertyName.toUtf8());
+    throw IllegalArgumentException(
+        OUString::fromUtf8("the frame's property \"" + aPropertyName.toUtf8() + "\" cannot be set"),
+        Reference<XInterface>(static_cast<XFrame*>(this)), 0);
+}
+
+Any Frame::getPropertyValue(const OUString& aPropertyName) {
+    m_pContext->enter("Frame.getPropertyValue", aPropertyName.toUtf8());
+    if (!aPropertyName.equalsAscii(LAYOUT_MANAGER))
+        throw IllegalArgumentException(
+            OUString::fromUtf8("a frame has no property \"" + aPropertyName.toUtf8() + "\""),
+            Reference<XInterface>(static_cast<XFrame*>(this)), 0);
+    return Any(m_xPublishedLayoutManager);
+}
+
+Reference<XDispatchProvider> Frame::providerFor(const OUString& rProtocol) const {
+    for (const ProtocolHandler& rHandler : m_aProtocolHandlers)
+        if (rHandler.first == rProtocol)
+            return rHandler.second;
+    return Reference<XDispatchProvider>();
+}
+
+void Frame::closeLayout() {
+    if (m_xLayoutManager.is())
+        m_xLayoutManager->dispose();
+    m_xLayoutManager.clear();
+    m_xPublishedLayoutManager.clear();
 }
 
 } // namespace workbench

@@ -3,14 +3,21 @@
 #include "../HostContext.hxx"
 #include "ComponentListeners.hxx"
 #include "DocumentController.hxx"
+#include "FrameOptions.hxx"
 
 #include <vost/WeakImplHelper.hxx>
+#include <vost/beans/XPropertySet.hxx>
 #include <vost/frame/XDispatchProvider.hxx>
 #include <vost/frame/XFrame.hxx>
+#include <vost/frame/XLayoutManager.hxx>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace workbench {
+
+class LayoutManager;
 
 /// A document window. It holds its view (controller) and its container window, and finds the
 /// dispatch objects for the host's own commands (".kiv:<command>"), which its view executes.
@@ -19,12 +26,28 @@ namespace workbench {
 /// disposes and drops its view and the view's document: that ends every cycle that runs
 /// through the frame's listeners. Each of its operations is journaled as "Frame.<operation>"
 /// ("Frame.queryDispatch <url>") and can be made to fail.
-class Frame : public vost::WeakImplHelper2<vost::XFrame, vost::XDispatchProvider> {
+///
+/// Its layout manager (property "LayoutManager") places the window's toolbars; the toolbars
+/// of the document's module come up when the frame shows the document. URLs of a protocol for
+/// which a dispatch provider is registered go to that provider; the frame drops the providers
+/// and closes the layout manager at dispose.
+class Frame
+    : public vost::WeakImplHelper3<vost::XFrame, vost::XDispatchProvider, vost::XPropertySet> {
 public:
-    Frame(std::shared_ptr<HostContext> context, vost::OUString title);
+    Frame(std::shared_ptr<HostContext> context, vost::OUString title, FrameOptions options = {});
+    ~Frame() override;
 
-    /// Shows `xController` in this frame (the frame must not show another one yet).
-    void setComponent(const vost::Reference<DocumentController>& xController);
+    /// Shows `xController`, a view of a document of module `rModule`, in this frame (the frame
+    /// must not show another one yet).
+    void setComponent(const vost::Reference<DocumentController>& xController,
+                      const vost::OUString& rModule);
+    /// From now on `queryDispatch` hands URLs of `rProtocol` ("vnd.qir.search:") to
+    /// `xProvider`, in place of any provider registered for it before.
+    void registerProtocolHandler(const vost::OUString& rProtocol,
+                                 const vost::Reference<vost::XDispatchProvider>& xProvider);
+    /// The host's own layout manager of this window, also when the property offers a reduced
+    /// one; empty for a frame made without one.
+    const vost::Reference<LayoutManager>& layoutManager() const { return m_xLayoutManager; }
     bool isDisposed() const { return m_bDisposed; }
     std::size_t eventListenerCount() const { return m_aListeners.size(); }
 
@@ -37,18 +60,33 @@ public:
     vost::Reference<vost::XWindow> getContainerWindow() override;
     vost::Reference<vost::XController> getController() override;
 
-    // XDispatchProvider: empty for every URL but the host commands its view executes.
+    // XDispatchProvider: what the provider registered for the URL's protocol hands out;
+    // otherwise empty for every URL but the host commands its view executes.
     vost::Reference<vost::XDispatch> queryDispatch(const vost::URL& aURL,
                                                    const vost::OUString& sTargetFrameName,
                                                    std::int32_t nSearchFlags) override;
     vost::Sequence<vost::Reference<vost::XDispatch>>
     queryDispatches(const vost::Sequence<vost::DispatchDescriptor>& lDescriptors) override;
 
+    // XPropertySet: "LayoutManager", read-only; IllegalArgumentException for any other name
+    // and for every write.
+    void setPropertyValue(const vost::OUString& aPropertyName, const vost::Any& aValue) override;
+    vost::Any getPropertyValue(const vost::OUString& aPropertyName) override;
+
 private:
+    using ProtocolHandler = std::pair<vost::OUString, vost::Reference<vost::XDispatchProvider>>;
+    vost::Reference<vost::XDispatchProvider> providerFor(const vost::OUString& rProtocol) const;
+    void closeLayout();
+
     std::shared_ptr<HostContext> m_pContext;
     vost::Reference<vost::XWindow> m_xContainerWindow;
     vost::Reference<DocumentController> m_xController;
     ComponentListeners m_aListeners;
+    const FrameOptions m_aOptions;
+    vost::Reference<LayoutManager> m_xLayoutManager;
+    /// What the "LayoutManager" property gives: m_xLayoutManager, or a reduced view of it.
+    vost::Reference<vost::XLayoutManager> m_xPublishedLayoutManager;
+    std::vector<ProtocolHandler> m_aProtocolHandlers;
     bool m_bDisposed = false;
 };
 

@@ -4,12 +4,13 @@ namespace workbench {
 
 using namespace vost;
 
-TextWindow openTextWindow(const std::shared_ptr<HostContext>& context,
-                          TextDocumentContent content) {
+TextWindow openTextWindow(const std::shared_ptr<HostContext>& context, TextDocumentContent content,
+                          FrameOptions frameOptions) {
     return showInNewFrame<TextController>(
         context,
         Reference<TextDocument>(new TextDocument(context, content.paragraphs, content.graphicTitles,
-                                                 std::move(content.options))));
+                                                 std::move(content.options))),
+        frameOptions);
 }
 
 } // namespace workbench

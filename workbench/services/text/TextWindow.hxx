@@ -20,6 +20,7 @@ struct TextDocumentContent {
 using TextWindow = DocumentWindow<TextDocument, TextController>;
 
 /// Opens a new text document in a new frame; the cursor stands at the start of the text.
-TextWindow openTextWindow(const std::shared_ptr<HostContext>& context, TextDocumentContent content);
+TextWindow openTextWindow(const std::shared_ptr<HostContext>& context, TextDocumentContent content,
+                          FrameOptions frameOptions = {});
 
 } // namespace workbench

@@ -3,7 +3,7 @@
 #include "SearchBox.hxx"
 #include "SearchButton.hxx"
 #include "ToolbarButton.hxx"
-#include "ToolbarItem.hxx"
+#include "ToolbarItemFields.hxx"
 
 namespace workbench {
 
@@ -12,17 +12,17 @@ using namespace vost;
 namespace {
 
 using MakeControl = Reference<ToolbarControl> (*)(const std::shared_ptr<HostContext>&,
-                                                  const ToolbarItem&);
+                                                  const ToolbarItemFields&);
 
 template <class Control>
 Reference<ToolbarControl> make(const std::shared_ptr<HostContext>& context,
-                               const ToolbarItem& item) {
+                               const ToolbarItemFields& item) {
     return Reference<ToolbarControl>(new Control(context, item.commandUrl, item.label));
 }
 
 template <ButtonKind eKind>
 Reference<ToolbarControl> makeButton(const std::shared_ptr<HostContext>& context,
-                                     const ToolbarItem& item) {
+                                     const ToolbarItemFields& item) {
     return Reference<ToolbarControl>(
         new ToolbarButton(context, eKind, item.commandUrl, item.label));
 }
@@ -41,12 +41,12 @@ constexpr ControlKind CONTROL_KINDS[] = {
 };
 
 /// Why `item` gets no control; empty when it gets one.
-std::string problemOf(const ToolbarItem& item) {
+std::string problemOf(const ToolbarItemFields& item) {
     if (!item.problem.empty())
         return item.problem;
-    if (item.type != TOOLBAR_ITEM_BUTTON && item.type != TOOLBAR_ITEM_SEPARATOR)
+    if (item.type != ITEM_TYPE_BUTTON && item.type != ITEM_TYPE_SEPARATOR)
         return std::string("unknown item type ").append(std::to_string(item.type));
-    if (item.type == TOOLBAR_ITEM_BUTTON && item.commandUrl.isEmpty())
+    if (item.type == ITEM_TYPE_BUTTON && item.commandUrl.isEmpty())
         return "a button without \"CommandURL\"";
     return {};
 }
@@ -58,14 +58,13 @@ void reportBadItem(HostContext& context, std::string_view where, const std::stri
 } // namespace
 
 Reference<ToolbarControl> makeToolbarControl(const std::shared_ptr<HostContext>& context,
-                                             const Sequence<PropertyValue>& record,
-                                             std::string_view where) {
-    const ToolbarItem item = readToolbarItem(record);
+                                             const ToolbarItem& record, std::string_view where) {
+    const ToolbarItemFields item = readToolbarItemFields(record);
     if (const std::string problem = problemOf(item); !problem.empty()) {
         reportBadItem(*context, where, problem);
         return {};
     }
-    if (item.type == TOOLBAR_ITEM_SEPARATOR)
+    if (item.type == ITEM_TYPE_SEPARATOR)
         return {};
     for (const ControlKind& kind : CONTROL_KINDS)
         if (item.controlType.equalsAscii(kind.controlType))

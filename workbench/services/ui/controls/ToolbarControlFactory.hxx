@@ -2,7 +2,7 @@
 
 #include "ToolbarControl.hxx"
 
-#include <vost/PropertyValue.hxx>
+#include "../ToolbarItems.hxx"
 
 #include <string_view>
 
@@ -15,8 +15,8 @@ namespace workbench {
 /// property of the wrong type, a button without a command, an unknown item type), and an
 /// unknown control type gets a plain button: both are journaled as
 /// "ToolbarControl.badItem <where>: <what>".
-vost::Reference<ToolbarControl>
-makeToolbarControl(const std::shared_ptr<HostContext>& context,
-                   const vost::Sequence<vost::PropertyValue>& record, std::string_view where);
+vost::Reference<ToolbarControl> makeToolbarControl(const std::shared_ptr<HostContext>& context,
+                                                   const ToolbarItem& record,
+                                                   std::string_view where);
 
 } // namespace workbench

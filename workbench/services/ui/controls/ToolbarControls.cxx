@@ -11,7 +11,7 @@ ToolbarControls::ToolbarControls(std::shared_ptr<HostContext> context, OUString 
 
 ToolbarControls::~ToolbarControls() { unbindAll(); }
 
-void ToolbarControls::rebuild(const std::vector<Sequence<PropertyValue>>& items,
+void ToolbarControls::rebuild(const ToolbarItems& items,
                               const Reference<XDispatchProvider>& xFrame) {
     unbindAll();
     for (std::size_t i = 0; i < items.size(); ++i) {

@@ -2,7 +2,7 @@
 
 #include "ToolbarControl.hxx"
 
-#include <vost/PropertyValue.hxx>
+#include "../ToolbarItems.hxx"
 
 #include <cstddef>
 #include <vector>
@@ -22,8 +22,7 @@ public:
 
     /// Unbinds the controls there are, then makes one for each item record and binds it
     /// through `xFrame`, in the order of the items.
-    void rebuild(const std::vector<vost::Sequence<vost::PropertyValue>>& items,
-                 const vost::Reference<vost::XDispatchProvider>& xFrame);
+    void rebuild(const ToolbarItems& items, const vost::Reference<vost::XDispatchProvider>& xFrame);
     /// Unbinds every control and lets it go.
     void unbindAll();
 

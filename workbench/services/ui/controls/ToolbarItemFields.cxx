@@ -1,4 +1,4 @@
-#include "ToolbarItem.hxx"
+#include "ToolbarItemFields.hxx"
 
 namespace workbench {
 
@@ -8,7 +8,7 @@ namespace {
 /// Takes the value of `property` into `out` when it is named `name`; a value of another type
 /// becomes the item's problem (the first one found stays).
 template <class T>
-void take(const PropertyValue& property, std::string_view name, T& out, ToolbarItem& item) {
+void take(const PropertyValue& property, std::string_view name, T& out, ToolbarItemFields& item) {
     if (!property.Name.equalsAscii(name) || property.Value.extract(out) || !item.problem.empty())
         return;
     item.problem.append("property \"").append(name).append("\" is not a ");
@@ -16,8 +16,8 @@ void take(const PropertyValue& property, std::string_view name, T& out, ToolbarI
 }
 } // namespace
 
-ToolbarItem readToolbarItem(const Sequence<PropertyValue>& record) {
-    ToolbarItem item;
+ToolbarItemFields readToolbarItemFields(const ToolbarItem& record) {
+    ToolbarItemFields item;
     for (const PropertyValue& property : record) {
         take(property, "CommandURL", item.commandUrl, item);
         take(property, "Type", item.type, item);

@@ -1,0 +1,246 @@
+// A window's layout manager: which toolbars exist, showing and hiding them, who hears of it,
+// and what is left once the window closes.
+#include "LayoutHelpers.hxx"
+
+#include <TestHost.hxx>
+
+#include <services/database/DatabaseWindow.hxx>
+#include <services/frame/ModuleIdentifiers.hxx>
+
+#include <vost/Exceptions.hxx>
+#include <vost/LiveObjects.hxx>
+#include <vost/beans/XPropertySet.hxx>
+#include <vost/frame/XLayoutManagerEventBroadcaster.hxx>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <utility>
+
+using namespace vost;
+using namespace workbench;
+using namespace testing_support;
+
+namespace {
+
+Reference<XLayoutManager> layoutManagerOf(const Reference<Frame>& xFrame) {
+    Reference<XLayoutManager> xLayoutManager;
+    Reference<XPropertySet>(Reference<XFrame>(xFrame), UNO_QUERY_THROW)
+        ->getPropertyValue("LayoutManager")
+        .extract(xLayoutManager);
+    return xLayoutManager;
+}
+
+Reference<XLayoutManagerEventBroadcaster> broadcasterOf(const Reference<Frame>& xFrame) {
+    return Reference<XLayoutManagerEventBroadcaster>(layoutManagerOf(xFrame), UNO_QUERY);
+}
+
+class LayoutManagerTest : public ::testing::Test {
+protected:
+    TestHost host;
+    std::vector<std::string> log;
+};
+
+struct ModuleCase {
+    const char* kind;
+    std::function<Reference<Frame>(StandInHost&)> open;
+    const OUString& mainToolbar;
+    const OUString& otherMainToolbar;
+};
+
+const ModuleCase MODULES[] = {
+    {"text", [](StandInHost& h) { return openText(h, {"text"}).frame; }, STANDARD_BAR,
+     DATABASE_BAR},
+    {"spreadsheet", [](StandInHost& h) { return openSpreadsheetWindow(h.context, {}).frame; },
+     STANDARD_BAR, DATABASE_BAR},
+    {"drawing", [](StandInHost& h) { return openDrawingWindow(h.context, {}).frame; }, STANDARD_BAR,
+     DATABASE_BAR},
+    {"database", [](StandInHost& h) { return openDatabaseWindow(h.context).frame; }, DATABASE_BAR,
+     STANDARD_BAR},
+};
+
+TEST_F(LayoutManagerTest, AWindowOpensWithItsModulesMainToolbarAndTheSearchToolbarShown) {
+    for (const ModuleCase& c : MODULES) {
+        SCOPED_TRACE(c.kind);
+        const Reference<Frame> xFrame = c.open(host.host());
+        const Reference<XLayoutManager> xLayoutManager = layoutManagerOf(xFrame);
+        ASSERT_TRUE(xLayoutManager.is());
+        for (const OUString& rToolbar : {c.mainToolbar, SEARCH_TOOLBAR}) {
+            const Reference<XUIElement> xToolbar = xLayoutManager->getElement(rToolbar);
+            ASSERT_TRUE(xToolbar.is()) << rToolbar.toUtf8();
+            EXPECT_TRUE(xLayoutManager->isElementVisible(rToolbar));
+            EXPECT_TRUE(xToolbar->getResourceURL() == rToolbar);
+            EXPECT_TRUE(xToolbar->getFrame() == Reference<XFrame>(xFrame));
+        }
+        // The other kind of main toolbar is not this module's: it cannot even be created.
+        xLayoutManager->createElement(c.otherMainToolbar);
+        EXPECT_FALSE(xLayoutManager->getElement(c.otherMainToolbar).is());
+        EXPECT_FALSE(xLayoutManager->showElement(c.otherMainToolbar));
+        EXPECT_FALSE(xLayoutManager->getElement("private:resource/toolbar/nosuchbar").is());
+        xFrame->dispose();
+    }
+}
+
+TEST_F(LayoutManagerTest, EveryListenerHearsEachVisibilityChangeInTheOrderTheyCame) {
+    TextWindow window = openText(host.host(), {"text"});
+    const Reference<XLayoutManager> xLayoutManager = layoutManagerOf(window.frame);
+    Reference<RecordingLayoutListener> first(new RecordingLayoutListener("first", log));
+    Reference<RecordingLayoutListener> second(new RecordingLayoutListener("second", log));
+    broadcasterOf(window.frame)->addLayoutManagerEventListener(first.get());
+    broadcasterOf(window.frame)->addLayoutManagerEventListener(second.get());
+
+    EXPECT_TRUE(xLayoutManager->hideElement(SEARCH_TOOLBAR));
+    EXPECT_FALSE(xLayoutManager->isElementVisible(SEARCH_TOOLBAR));
+    EXPECT_TRUE(xLayoutManager->hideElement(SEARCH_TOOLBAR)) << "already hidden";
+    window.frame->layoutManager()->setVisibleAsUser(STANDARD_BAR, false);
+    window.frame->layoutManager()->setVisibleAsUser(STANDARD_BAR, true);
+    broadcasterOf(window.frame)->removeLayoutManagerEventListener(first.get());
+    EXPECT_TRUE(xLayoutManager->showElement(SEARCH_TOOLBAR));
+
+    const std::vector<std::string> expected{
+        "first: invisible private:resource/toolbar/addon_Z7",
+        "second: invisible private:resource/toolbar/addon_Z7",
+        "first: invisible private:resource/toolbar/standardbar",
+        "second: invisible private:resource/toolbar/standardbar",
+        "first: visible private:resource/toolbar/standardbar",
+        "second: visible private:resource/toolbar/standardbar",
+        "second: visible private:resource/toolbar/addon_Z7"};
+    EXPECT_EQ(log, expected);
+    ASSERT_FALSE(first->sources.empty());
+    EXPECT_TRUE(first->sources[0].get() == Reference<XInterface>(xLayoutManager, UNO_QUERY));
+    EXPECT_EQ(host.context().journal.count("LayoutManager.userHides"), 1u);
+}
+
+TEST_F(LayoutManagerTest, AListenerChangingTheListWhileToldChangesOnlyLaterEvents) {
+    TextWindow window = openText(host.host(), {"text"});
+    const Reference<LayoutManager>& xLayoutManager = window.frame->layoutManager();
+    Reference<RecordingLayoutListener> first(new RecordingLayoutListener("first", log));
+    Reference<RecordingLayoutListener> second(new RecordingLayoutListener("second", log));
+    Reference<RecordingLayoutListener> third(new RecordingLayoutListener("third", log));
+    bool bChanged = false;
+    first->onEvent = [&] {
+        if (std::exchange(bChanged, true))
+            return;
+        xLayoutManager->removeLayoutManagerEventListener(second.get());
+        xLayoutManager->addLayoutManagerEventListener(third.get());
+        // Re-entering the layout manager from a listener must not deadlock.
+        EXPECT_FALSE(xLayoutManager->isElementVisible(SEARCH_TOOLBAR));
+    };
+    xLayoutManager->addLayoutManagerEventListener(first.get());
+    xLayoutManager->addLayoutManagerEventListener(second.get());
+
+    xLayoutManager->hideElement(SEARCH_TOOLBAR);
+    xLayoutManager->showElement(SEARCH_TOOLBAR);
+
+    const std::vector<std::string> expected{"first: invisible private:resource/toolbar/addon_Z7",
+                                            "second: invisible private:resource/toolbar/addon_Z7",
+                                            "first: visible private:resource/toolbar/addon_Z7",
+                                            "third: visible private:resource/toolbar/addon_Z7"};
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(LayoutManagerTest, ClosingTheWindowTellsListenersOnceAndEndsTheLayout) {
+    TextWindow window = openText(host.host(), {"text"});
+    const Reference<XLayoutManager> xLayoutManager = layoutManagerOf(window.frame);
+    const Reference<XUIElement> xToolbar = xLayoutManager->getElement(STANDARD_BAR);
+    Reference<RecordingLayoutListener> listener(new RecordingLayoutListener("listener", log));
+    broadcasterOf(window.frame)->addLayoutManagerEventListener(listener.get());
+
+    window.frame->dispose();
+    window.frame->dispose();
+
+    EXPECT_EQ(log, std::vector<std::string>{"listener: disposing"});
+    ASSERT_EQ(listener->disposedBy.size(), 1u);
+    EXPECT_TRUE(listener->disposedBy[0].get() == Reference<XInterface>(xLayoutManager, UNO_QUERY));
+    EXPECT_EQ(listener->getRefCount(), 1) << "the layout manager still holds its listener";
+    EXPECT_FALSE(layoutManagerOf(window.frame).is());
+    EXPECT_FALSE(xLayoutManager->getElement(STANDARD_BAR).is());
+    EXPECT_FALSE(xLayoutManager->showElement(SEARCH_TOOLBAR));
+    EXPECT_FALSE(xToolbar->getFrame().is());
+    EXPECT_TRUE(commandsShown(xToolbar).empty());
+
+    // One that comes too late hears at once that the layout is gone, and is not kept.
+    Reference<RecordingLayoutListener> late(new RecordingLayoutListener("late", log));
+    Reference<XLayoutManagerEventBroadcaster>(xLayoutManager, UNO_QUERY_THROW)
+        ->addLayoutManagerEventListener(late.get());
+    EXPECT_EQ(late->disposedBy.size(), 1u);
+    EXPECT_EQ(late->getRefCount(), 1);
+}
+
+TEST_F(LayoutManagerTest, WindowsCanComeWithoutALayoutManagerOrWithoutItsBroadcaster) {
+    TextWindow none =
+        openTextWindow(host.host().context, {}, FrameOptions{FrameLayout::NoLayoutManager});
+    EXPECT_FALSE(layoutManagerOf(none.frame).is()) << "the property exists, and is empty";
+
+    TextWindow silent = openTextWindow(host.host().context, {},
+                                       FrameOptions{FrameLayout::LayoutManagerWithoutEvents});
+    const Reference<XLayoutManager> xSilent = layoutManagerOf(silent.frame);
+    ASSERT_TRUE(xSilent.is());
+    EXPECT_FALSE(broadcasterOf(silent.frame).is());
+    EXPECT_TRUE(xSilent->getElement(SEARCH_TOOLBAR).is());
+    EXPECT_TRUE(xSilent->hideElement(SEARCH_TOOLBAR));
+    EXPECT_FALSE(xSilent->isElementVisible(SEARCH_TOOLBAR));
+
+    for (const Reference<Frame>& xFrame : {none.frame, silent.frame})
+        xFrame->dispose();
+}
+
+TEST_F(LayoutManagerTest, TheFrameHasNoOtherPropertyAndNoneToSet) {
+    TextWindow window = openText(host.host(), {"text"});
+    const Reference<XPropertySet> xProperties(Reference<XFrame>(window.frame), UNO_QUERY_THROW);
+    EXPECT_THROW(xProperties->getPropertyValue("Layoutmanager"), IllegalArgumentException);
+    EXPECT_THROW(xProperties->setPropertyValue("LayoutManager", Any()), IllegalArgumentException);
+    EXPECT_TRUE(layoutManagerOf(window.frame).is());
+    window.frame->dispose();
+}
+
+TEST_F(LayoutManagerTest, AnAddonToolbarNotShownAtStartIsCreatedHiddenOnRequest) {
+    TempDir toolbars;
+    std::ofstream(toolbars.path() / "quiet.xml")
+        << "<toolbar name=\"quiet\"><item command=\"vnd.qir.search:SearchLogo\"/></toolbar>";
+    HostSetup setup = installedSetup(host.profileDir());
+    setup.installedToolbarDirs = {toolbars.path()};
+    StandInHost other = createStandInHost(setup);
+    TextWindow window = openText(other, {"text"});
+    const Reference<XLayoutManager> xLayoutManager = layoutManagerOf(window.frame);
+    const OUString quiet = "private:resource/toolbar/quiet";
+    Reference<RecordingLayoutListener> listener(new RecordingLayoutListener("listener", log));
+    broadcasterOf(window.frame)->addLayoutManagerEventListener(listener.get());
+
+    EXPECT_FALSE(xLayoutManager->getElement(quiet).is());
+    EXPECT_FALSE(xLayoutManager->getElement(SEARCH_TOOLBAR).is()) << "not installed here";
+    xLayoutManager->createElement(quiet);
+    const Reference<XUIElement> xQuiet = xLayoutManager->getElement(quiet);
+    ASSERT_TRUE(xQuiet.is());
+    xLayoutManager->createElement(quiet);
+    EXPECT_TRUE(xLayoutManager->getElement(quiet) == xQuiet) << "created once";
+    EXPECT_FALSE(xLayoutManager->isElementVisible(quiet));
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(xLayoutManager->showElement(quiet));
+    EXPECT_EQ(log, std::vector<std::string>{"listener: visible private:resource/toolbar/quiet"});
+    window.frame->dispose();
+}
+
+TEST_F(LayoutManagerTest, ClosingWindowsFreesTheirLayoutsToolbarsAndListeners) {
+    const std::int64_t nBefore = getLiveObjectCount();
+    {
+        TextWindow text = openText(host.host(), {"text"});
+        DatabaseWindow database = openDatabaseWindow(host.host().context);
+        for (const Reference<Frame>& xFrame : {text.frame, database.frame}) {
+            Reference<RecordingLayoutListener> listener(
+                new RecordingLayoutListener("listener", log));
+            broadcasterOf(xFrame)->addLayoutManagerEventListener(listener.get());
+            const Reference<XUIElementSettings> xSettings(
+                layoutManagerOf(xFrame)->getElement(SEARCH_TOOLBAR), UNO_QUERY_THROW);
+            xSettings->setSettings(xSettings->getSettings(true));
+        }
+        layoutManagerOf(text.frame)->hideElement(SEARCH_TOOLBAR);
+        EXPECT_GT(getLiveObjectCount(), nBefore);
+        for (const Reference<Frame>& xFrame : {text.frame, database.frame})
+            xFrame->dispose();
+    }
+    EXPECT_EQ(getLiveObjectCount(), nBefore);
+    EXPECT_TRUE(host.context().toolbars.openWindows(TEXT_DOCUMENT_MODULE).empty());
+}
+
+} // namespace

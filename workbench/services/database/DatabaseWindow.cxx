@@ -1,0 +1,13 @@
+#include "DatabaseWindow.hxx"
+
+namespace workbench {
+
+using namespace vost;
+
+DatabaseWindow openDatabaseWindow(const std::shared_ptr<HostContext>& context,
+                                  FrameOptions frameOptions) {
+    return showInNewFrame<DatabaseController>(
+        context, Reference<DatabaseDocument>(new DatabaseDocument(context)), frameOptions);
+}
+
+} // namespace workbench

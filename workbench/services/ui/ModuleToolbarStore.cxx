@@ -1,0 +1,108 @@
+#include "ModuleToolbarStore.hxx"
+
+#include "../frame/ModuleIdentifiers.hxx"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace workbench {
+
+using namespace vost;
+
+namespace {
+
+ToolbarItems lcl_buttons(std::initializer_list<const char*> commands) {
+    ToolbarItems items;
+    for (const char* command : commands)
+        items.push_back(commandButton(OUString::fromUtf8(command)));
+    return items;
+}
+
+/// The host's installed main toolbars, before anyone changed them.
+ToolbarItems lcl_installedMainToolbar(bool bDatabase) {
+    if (bDatabase)
+        return lcl_buttons({".kiv:DBNewForm", ".kiv:Open", ".kiv:Save", ".kiv:HelpIndex"});
+    return lcl_buttons({".kiv:Open", ".kiv:Save", ".kiv:Print", ".kiv:Copy", ".kiv:Paste",
+                        ".kiv:Zoom", ".kiv:HelpIndex"});
+}
+
+bool lcl_isDatabase(const OUString& rModule) {
+    return rModule.equalsAscii(DATABASE_DOCUMENT_MODULE);
+}
+
+} // namespace
+
+OUString ModuleToolbarStore::mainToolbarOf(const OUString& rModule) {
+    return toolbarResourceUrl(lcl_isDatabase(rModule) ? "toolbar" : "standardbar");
+}
+
+void ModuleToolbarStore::addAddonToolbar(ToolbarDefinition definition) {
+    const std::lock_guard<std::mutex> guard(m_aMutex);
+    m_aAddonToolbars.push_back(std::move(definition));
+}
+
+std::vector<OUString> ModuleToolbarStore::toolbarsShownAtStart(const OUString& rModule) const {
+    std::vector<OUString> toolbars{mainToolbarOf(rModule)};
+    const std::lock_guard<std::mutex> guard(m_aMutex);
+    for (const ToolbarDefinition& rDefinition : m_aAddonToolbars)
+        if (rDefinition.visibleAtStart)
+            toolbars.push_back(rDefinition.resourceURL);
+    return toolbars;
+}
+
+std::optional<ToolbarItems> ModuleToolbarStore::storedItems(const OUString& rModule,
+                                                            const OUString& rResourceURL) const {
+    const std::lock_guard<std::mutex> guard(m_aMutex);
+    if (auto it = m_aStored.find(Key(rModule, rResourceURL)); it != m_aStored.end())
+        return it->second;
+    return installedItems(rModule, rResourceURL);
+}
+
+void ModuleToolbarStore::store(const OUString& rModule, const OUString& rResourceURL,
+                               ToolbarItems items) {
+    const std::lock_guard<std::mutex> guard(m_aMutex);
+    if (installedItems(rModule, rResourceURL))
+        m_aStored[Key(rModule, rResourceURL)] = std::move(items);
+}
+
+std::optional<ToolbarItems> ModuleToolbarStore::installedItems(const OUString& rModule,
+                                                               const OUString& rResourceURL) const {
+    if (rResourceURL == mainToolbarOf(rModule))
+        return lcl_installedMainToolbar(lcl_isDatabase(rModule));
+    for (const ToolbarDefinition& rDefinition : m_aAddonToolbars)
+        if (rDefinition.resourceURL == rResourceURL)
+            return rDefinition.items;
+    return std::nullopt;
+}
+
+void ModuleToolbarStore::addWindow(const OUString& rModule,
+                                   const Reference<XLayoutManager>& xLayoutManager) {
+    const std::lock_guard<std::mutex> guard(m_aMutex);
+    m_aWindows[rModule].emplace_back(xLayoutManager);
+}
+
+void ModuleToolbarStore::removeWindow(const OUString& rModule,
+                                      const Reference<XLayoutManager>& xLayoutManager) {
+    const std::lock_guard<std::mutex> guard(m_aMutex);
+    auto it = m_aWindows.find(rModule);
+    if (it == m_aWindows.end())
+        return;
+    // Windows whose layout manager is already gone leave with it.
+    std::erase_if(it->second, [&](const WeakReference<XLayoutManager>& rWindow) {
+        const Reference<XLayoutManager> xWindow = rWindow.get();
+        return !xWindow.is() || xWindow == xLayoutManager;
+    });
+}
+
+std::vector<Reference<XLayoutManager>>
+ModuleToolbarStore::openWindows(const OUString& rModule) const {
+    std::vector<Reference<XLayoutManager>> windows;
+    const std::lock_guard<std::mutex> guard(m_aMutex);
+    if (auto it = m_aWindows.find(rModule); it != m_aWindows.end())
+        for (const WeakReference<XLayoutManager>& rWindow : it->second)
+            if (Reference<XLayoutManager> xWindow = rWindow.get(); xWindow.is())
+                windows.push_back(std::move(xWindow));
+    return windows;
+}
+
+} // namespace workbench

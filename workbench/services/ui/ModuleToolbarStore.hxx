@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ToolbarItems.hxx"
+
+#include <vost/WeakReferenceHelper.hxx>
+#include <vost/frame/XLayoutManager.hxx>
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace workbench {
+
+/// A toolbar an add-on installs: its items and whether windows show it when they open.
+struct ToolbarDefinition {
+    vost::OUString resourceURL;
+    ToolbarItems items;
+    bool visibleAtStart = false;
+};
+
+/// The stored toolbar configuration of every module: one item list per module and toolbar,
+/// shared by all windows of that module. A module's main toolbar starts from the host's
+/// installed list and an add-on toolbar from its definition; what a toolbar applies while it
+/// is "Persistent" replaces the stored list. It also knows the layout managers of the open
+/// windows of each module, so that a rebuild reaches every one of them.
+///
+/// Its lock is held only while its own maps are read or changed; it never calls out.
+class ModuleToolbarStore {
+public:
+    /// The resource URL of the main toolbar of a module's windows: "toolbar" for database
+    /// documents, "standardbar" for every other module.
+    static vost::OUString mainToolbarOf(const vost::OUString& rModule);
+
+    void addAddonToolbar(ToolbarDefinition definition);
+    /// The toolbars a new window of the module creates and shows at once: its main toolbar,
+    /// then the add-on toolbars whose definition asks for it.
+    std::vector<vost::OUString> toolbarsShownAtStart(const vost::OUString& rModule) const;
+    /// The stored items of toolbar `rResourceURL` of the module; none for a toolbar that the
+    /// module does not have.
+    std::optional<ToolbarItems> storedItems(const vost::OUString& rModule,
+                                            const vost::OUString& rResourceURL) const;
+    /// Replaces the stored items of a toolbar the module has (storedItems gives some).
+    void store(const vost::OUString& rModule, const vost::OUString& rResourceURL,
+               ToolbarItems items);
+
+    /// The layout manager of a window of the module that opened; kept weakly.
+    void addWindow(const vost::OUString& rModule,
+                   const vost::Reference<vost::XLayoutManager>& xLayoutManager);
+    void removeWindow(const vost::OUString& rModule,
+                      const vost::Reference<vost::XLayoutManager>& xLayoutManager);
+    /// The layout managers of the module's open windows, in the order they opened.
+    std::vector<vost::Reference<vost::XLayoutManager>>
+    openWindows(const vost::OUString& rModule) const;
+
+private:
+    using Key = std::pair<vost::OUString, vost::OUString>;
+    std::optional<ToolbarItems> installedItems(const vost::OUString& rModule,
+                                               const vost::OUString& rResourceURL) const;
+
+    mutable std::mutex m_aMutex;
+    std::vector<ToolbarDefinition> m_aAddonToolbars;
+    std::map<Key, ToolbarItems> m_aStored;
+    std::map<vost::OUString, std::vector<vost::WeakReference<vost::XLayoutManager>>> m_aWindows;
+};
+
+} // namespace workbench

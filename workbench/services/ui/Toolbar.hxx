@@ -1,0 +1,71 @@
+#pragma once
+
+#include "../HostContext.hxx"
+#include "ToolbarItems.hxx"
+
+#include <vost/WeakImplHelper.hxx>
+#include <vost/WeakReferenceHelper.hxx>
+#include <vost/beans/XPropertySet.hxx>
+#include <vost/frame/XFrame.hxx>
+#include <vost/ui/XUIElement.hxx>
+#include <vost/ui/XUIElementSettings.hxx>
+
+#include <memory>
+#include <mutex>
+
+namespace workbench {
+
+/// A toolbar of one window: its item list, and the boolean property "Persistent" (true at
+/// first). Settings applied while it is persistent are written to the module's stored
+/// configuration too; otherwise only this window's toolbar changes, until it is rebuilt from
+/// the stored configuration. getSettings hands out copies: a writable one (XIndexContainer)
+/// that changes nothing until it is applied, or a read-only one.
+///
+/// It holds its frame weakly (the frame's layout manager holds the toolbar). Once its window
+/// closes, it has no items and refuses new ones. Operations "Toolbar.<operation>".
+class Toolbar
+    : public vost::WeakImplHelper3<vost::XUIElement, vost::XUIElementSettings, vost::XPropertySet> {
+public:
+    Toolbar(std::shared_ptr<HostContext> context, vost::OUString resourceURL, vost::OUString module,
+            const vost::Reference<vost::XFrame>& xFrame, ToolbarItems items);
+
+    /// The items the window shows now.
+    ToolbarItems items() const;
+    /// The host replaces the items with the module's stored ones (a rebuild).
+    void rebuild(ToolbarItems items);
+    /// The window closes: the toolbar lets go of its items.
+    void close();
+
+    // XUIElement
+    vost::OUString getResourceURL() override;
+    vost::Reference<vost::XFrame> getFrame() override;
+
+    // XUIElementSettings
+    void updateSettings() override;
+    vost::Reference<vost::XIndexAccess> getSettings(bool bWriteable) override;
+    void setSettings(const vost::Reference<vost::XIndexAccess>& xSettings) override;
+
+    // XPropertySet: "Persistent" (boolean); IllegalArgumentException for anything else.
+    void setPropertyValue(const vost::OUString& aPropertyName, const vost::Any& aValue) override;
+    vost::Any getPropertyValue(const vost::OUString& aPropertyName) override;
+
+private:
+    /// Every change of the item list, and the toolbar going away, ends here: this is where the
+    /// toolbar's item controls are made anew for the new list, or let go. Called without the
+    /// toolbar's lock held, since controls bind to their commands through other components.
+    void itemsChanged();
+    void replaceItems(ToolbarItems items);
+    void checkPersistentName(const vost::OUString& aPropertyName);
+    vost::Reference<vost::XInterface> self();
+
+    std::shared_ptr<HostContext> m_pContext;
+    const vost::OUString m_aResourceURL;
+    const vost::OUString m_aModule;
+    vost::WeakReference<vost::XFrame> m_aFrame;
+    mutable std::mutex m_aMutex;
+    ToolbarItems m_aItems;
+    bool m_bPersistent = true;
+    bool m_bClosed = false;
+};
+
+} // namespace workbench

@@ -1,0 +1,57 @@
+#include "ToolbarItemContainer.hxx"
+
+#include "../container/IndexBounds.hxx"
+
+#include <vost/Exceptions.hxx>
+
+#include <iterator>
+#include <string>
+
+namespace workbench {
+
+using namespace vost;
+
+ToolbarItemContainer::ToolbarItemContainer(std::shared_ptr<HostContext> context, ToolbarItems items)
+    : m_pContext(std::move(context)), m_aItems(std::move(items)) {}
+
+std::int32_t ToolbarItemContainer::getCount() {
+    m_pContext->enter("IndexAccess.getCount");
+    return static_cast<std::int32_t>(m_aItems.size());
+}
+
+Any ToolbarItemContainer::getByIndex(std::int32_t nIndex) {
+    m_pContext->enter("IndexAccess.getByIndex", std::to_string(nIndex));
+    return Any(m_aItems[checkedIndex(nIndex, m_aItems.size(), self())]);
+}
+
+void ToolbarItemContainer::replaceByIndex(std::int32_t nIndex, const Any& aElement) {
+    m_pContext->enter("IndexContainer.replaceByIndex", std::to_string(nIndex));
+    m_aItems[checkedIndex(nIndex, m_aItems.size(), self())] = itemFrom(aElement);
+}
+
+void ToolbarItemContainer::insertByIndex(std::int32_t nIndex, const Any& aElement) {
+    m_pContext->enter("IndexContainer.insertByIndex", std::to_string(nIndex));
+    // Inserting at the count appends.
+    const std::size_t nPosition = checkedIndex(nIndex, m_aItems.size() + 1, self());
+    m_aItems.insert(std::next(m_aItems.begin(), static_cast<std::ptrdiff_t>(nPosition)),
+                    itemFrom(aElement));
+}
+
+void ToolbarItemContainer::removeByIndex(std::int32_t nIndex) {
+    m_pContext->enter("IndexContainer.removeByIndex", std::to_string(nIndex));
+    const std::size_t nPosition = checkedIndex(nIndex, m_aItems.size(), self());
+    m_aItems.erase(std::next(m_aItems.begin(), static_cast<std::ptrdiff_t>(nPosition)));
+}
+
+Reference<XInterface> ToolbarItemContainer::self() {
+    return Reference<XInterface>(static_cast<XIndexContainer*>(this));
+}
+
+ToolbarItem ToolbarItemContainer::itemFrom(const Any& aElement) {
+    ToolbarItem item;
+    if (!aElement.extract(item))
+        throw IllegalArgumentException("a toolbar item is a record of properties", self(), 1);
+    return item;
+}
+
+} // namespace workbench

@@ -20,6 +20,10 @@ void ToolbarControls::rebuild(const ToolbarItems& items,
         if (Reference<ToolbarControl> xControl = makeToolbarControl(m_pContext, items[i], where))
             m_aControls.push_back(std::move(xControl));
     }
+    rebind(xFrame);
+}
+
+void ToolbarControls::rebind(const Reference<XDispatchProvider>& xFrame) {
     // A copy: a dispatch object told of its new listener may reach this toolbar again.
     const std::vector<Reference<ToolbarControl>> aControls = m_aControls;
     for (const Reference<ToolbarControl>& xControl : aControls)

@@ -23,6 +23,8 @@ public:
     /// Unbinds the controls there are, then makes one for each item record and binds it
     /// through `xFrame`, in the order of the items.
     void rebuild(const ToolbarItems& items, const vost::Reference<vost::XDispatchProvider>& xFrame);
+    /// Binds every control again through `xFrame`; each keeps what it shows.
+    void rebind(const vost::Reference<vost::XDispatchProvider>& xFrame);
     /// Unbinds every control and lets it go.
     void unbindAll();
 

@@ -69,6 +69,7 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
     {"Model.getSupportedServiceNames"},
     {"Model.removeEventListener"},
     {"Model.supportsService"},
+    {"ModuleManager.identify"},
     {"PathSubstitution.substituteVariables"},
     {"SearchBox.disposing"},
     {"SearchBox.statusChanged"},
@@ -131,11 +132,13 @@ inline constexpr std::string_view HOST_EVENTS[] = {
     "SystemShellExecute.launch",          // the URL handler started with a URL
     "Text.replace",                       // an edit of a text document's text
     "Text.setHyperlink",                  // a link set on a stretch of text
+    "TextView.ExecuteSearch",             // the host's find command run in a text view
     "TextView.SetHyperlink",              // the host's own hyperlink command run in a view
     "Toolbar.itemsChanged",               // a toolbar's items made anew (or let go)
     "ToolbarControl.badItem",             // a toolbar item that gets no control, or a plain one
     "ToolbarControl.callFailed",          // a frame or dispatch object raised when a control called
     "ToolbarControl.ignored",             // a status event a control could not obey
+    "View.ExecuteSearch",                 // the find command in a view with no text to search
 };
 
 /// The entry of `name` in HOST_OPERATIONS, or nullptr.

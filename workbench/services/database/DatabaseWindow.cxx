@@ -6,7 +6,7 @@ using namespace vost;
 
 DatabaseWindow openDatabaseWindow(const std::shared_ptr<HostContext>& context,
                                   FrameOptions frameOptions) {
-    return showInNewFrame<DatabaseController>(
+    return showInNewFrame<ContentlessController>(
         context, Reference<DatabaseDocument>(new DatabaseDocument(context)), frameOptions);
 }
 

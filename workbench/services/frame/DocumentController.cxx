@@ -1,5 +1,8 @@
 #include "DocumentController.hxx"
 
+#include "CommandArguments.hxx"
+#include "DocumentModel.hxx"
+
 #include <string>
 
 namespace workbench {
@@ -10,9 +13,20 @@ DocumentController::DocumentController(std::shared_ptr<HostContext> context,
                                        Reference<XModel> xModel)
     : m_pContext(std::move(context)), m_xModel(std::move(xModel)) {}
 
-bool DocumentController::supportsCommand(const OUString&) const { return false; }
+bool DocumentController::supportsCommand(const OUString& rPath) const {
+    return rPath.equalsAscii(EXECUTE_SEARCH_COMMAND);
+}
 
-void DocumentController::executeCommand(const OUString&, const Sequence<PropertyValue>&) {}
+void DocumentController::executeCommand(const OUString& rPath,
+                                        const Sequence<PropertyValue>& lArgs) {
+    if (!rPath.equalsAscii(EXECUTE_SEARCH_COMMAND))
+        return;
+    std::string aDetail = moduleIdentifierOf(m_xModel).toUtf8();
+    aDetail.append(" ")
+        .append(stringArgument(lArgs, SEARCH_STRING_ARGUMENT).value_or(OUString()).toUtf8())
+        .append(": not searched in this kind of document");
+    m_pContext->note("View.ExecuteSearch", aDetail);
+}
 
 void DocumentController::dispose() {
     m_pContext->enter("Controller.dispose");

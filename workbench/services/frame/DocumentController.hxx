@@ -16,9 +16,17 @@
 
 namespace workbench {
 
+/// The host's find command (".kiv:ExecuteSearch") and its one argument, the term to find.
+inline constexpr char EXECUTE_SEARCH_COMMAND[] = "ExecuteSearch";
+inline constexpr char SEARCH_STRING_ARGUMENT[] = "SearchItem.SearchString";
+
 /// The view of a document in a frame: it owns the selection, tells the selection's listeners
 /// about every change, copies the selection as text and executes the host's own commands.
 /// Each document kind derives its view from this class.
+///
+/// Every view takes the find command; this one searches nothing and journals the call as
+/// "View.ExecuteSearch <module> <term>". Views of documents that have text to search override
+/// it.
 ///
 /// The view holds its model; it holds its frame only weakly (the frame holds the view).
 /// Operations: "Controller.<operation>" for XComponent and XController, and

@@ -1,6 +1,7 @@
 #include "FrameServices.hxx"
 
 #include "DispatchHelper.hxx"
+#include "ModuleManager.hxx"
 
 namespace workbench {
 
@@ -10,6 +11,9 @@ void registerFrameServices(ServiceManager& rServiceManager) {
     std::shared_ptr<HostContext> context = rServiceManager.sharedContext();
     rServiceManager.registerService(DispatchHelper::SERVICE_NAME, [context](const Sequence<Any>&) {
         return Reference<XInterface>(static_cast<XDispatchHelper*>(new DispatchHelper(context)));
+    });
+    rServiceManager.registerService(ModuleManager::SERVICE_NAME, [context](const Sequence<Any>&) {
+        return Reference<XInterface>(static_cast<XModuleManager*>(new ModuleManager(context)));
     });
 }
 

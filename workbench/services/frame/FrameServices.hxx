@@ -4,7 +4,8 @@
 
 namespace workbench {
 
-/// Registers the services of the windows and dispatching area: the dispatch helper.
+/// Registers the services of the windows and dispatching area: the dispatch helper and the
+/// module manager.
 void registerFrameServices(ServiceManager& rServiceManager);
 
 } // namespace workbench

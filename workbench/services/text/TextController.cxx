@@ -2,13 +2,16 @@
 
 #include "../container/IndexedObjects.hxx"
 #include "../datatransfer/PlainTextTransferable.hxx"
+#include "../frame/CommandArguments.hxx"
 #include "TextRange.hxx"
+#include "TextSearch.hxx"
 
 #include <vost/Exceptions.hxx>
 #include <vost/OUStringBuffer.hxx>
 #include <vost/container/XIndexAccess.hxx>
 
 #include <algorithm>
+#include <string>
 
 namespace workbench {
 
@@ -16,16 +19,6 @@ using namespace vost;
 
 namespace {
 constexpr char SET_HYPERLINK[] = "SetHyperlink";
-
-/// The string argument `pName` of a command, or none.
-std::optional<OUString> stringArgument(const Sequence<PropertyValue>& lArgs, const char* pName) {
-    for (const PropertyValue& rArg : lArgs) {
-        OUString sValue;
-        if (rArg.Name.equalsAscii(pName) && (rArg.Value >>= sValue))
-            return sValue;
-    }
-    return std::nullopt;
-}
 } // namespace
 
 TextController::TextController(const Reference<TextDocument>& xDocument)
@@ -73,12 +66,17 @@ void TextController::setSpans(const std::vector<TextSpan>& rSpans) {
 }
 
 bool TextController::supportsCommand(const OUString& rPath) const {
-    return rPath.equalsAscii(SET_HYPERLINK);
+    return rPath.equalsAscii(SET_HYPERLINK) || DocumentController::supportsCommand(rPath);
 }
 
 void TextController::executeCommand(const OUString& rPath, const Sequence<PropertyValue>& lArgs) {
-    if (!supportsCommand(rPath))
-        return;
+    if (rPath.equalsAscii(SET_HYPERLINK))
+        executeSetHyperlink(lArgs);
+    else if (rPath.equalsAscii(EXECUTE_SEARCH_COMMAND))
+        executeSearch(lArgs);
+}
+
+void TextController::executeSetHyperlink(const Sequence<PropertyValue>& lArgs) {
     const OUString sText = stringArgument(lArgs, "Hyperlink.Text").value_or(OUString());
     const std::optional<OUString> sUrl = stringArgument(lArgs, "Hyperlink.URL");
     context().note("TextView.SetHyperlink",
@@ -98,6 +96,28 @@ void TextController::setHyperlink(const OUString& rText, const OUString& rUrl) {
     const TextSpan link{target.start, target.start + sLinkText.getLength()};
     rBody.setHyperlink(link, rUrl);
     placeCursor(link.end);
+}
+
+void TextController::executeSearch(const Sequence<PropertyValue>& lArgs) {
+    const std::optional<OUString> sTerm = stringArgument(lArgs, SEARCH_STRING_ARGUMENT);
+    if (!sTerm || sTerm->isEmpty()) {
+        context().note("TextView.ExecuteSearch", sTerm ? "empty search string: nothing searched"
+                                                       : "no search string: nothing searched");
+        return;
+    }
+    const OUString aText = m_xDocument->body().content();
+    const std::optional<TextSpan> found =
+        findOccurrenceWrapping(aText.view(), sTerm->view(), searchStart());
+    std::string aDetail = sTerm->toUtf8();
+    context().note("TextView.ExecuteSearch",
+                   found ? aDetail.append(": found at ").append(std::to_string(found->start))
+                         : aDetail.append(": not found"));
+    if (found)
+        selectRange(found->start, found->end);
+}
+
+std::int32_t TextController::searchStart() const {
+    return m_aSpans.empty() ? 0 : m_aSpans.front()->span().end;
 }
 
 TextSpan TextController::hyperlinkTarget() const {

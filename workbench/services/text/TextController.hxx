@@ -22,6 +22,13 @@ namespace workbench {
 /// at the cursor. Without a text the selected text itself becomes the link, and where that is
 /// empty too the URL is the link's text. Without a URL, or with a picture selected, nothing
 /// happens. Journal: "TextView.SetHyperlink".
+///
+/// Host command ".kiv:ExecuteSearch" ("SearchItem.SearchString"): selects the next occurrence
+/// of the term (see TextSearch.hxx for how it matches) that starts at or after the end of the
+/// first selected stretch, or from the start of the text while a picture is selected; past the
+/// last one it wraps to the start once. Where the term does not occur the selection stays.
+/// Without a term, or with an empty one, nothing is searched. Journal: "TextView.ExecuteSearch
+/// <term>: found at <offset>" or ": not found", or why nothing was searched.
 class TextController : public DocumentController {
 public:
     explicit TextController(const vost::Reference<TextDocument>& xDocument);
@@ -51,7 +58,11 @@ private:
     /// Replaces the selection without announcing it.
     void setSpans(const std::vector<TextSpan>& rSpans);
     std::optional<std::vector<TextSpan>> spansOf(const vost::Any& aSelection) const;
+    void executeSetHyperlink(const vost::Sequence<vost::PropertyValue>& lArgs);
     void setHyperlink(const vost::OUString& rText, const vost::OUString& rUrl);
+    void executeSearch(const vost::Sequence<vost::PropertyValue>& lArgs);
+    /// Where the find command starts looking.
+    std::int32_t searchStart() const;
     /// The stretch the hyperlink command works on.
     TextSpan hyperlinkTarget() const;
 

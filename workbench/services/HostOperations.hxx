@@ -71,6 +71,10 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
     {"Model.supportsService"},
     {"ModuleManager.identify"},
     {"PathSubstitution.substituteVariables"},
+    {"SearchBox.disposing"},
+    {"SearchBox.statusChanged"},
+    {"SearchButton.disposing"},
+    {"SearchButton.statusChanged"},
     {"SelectionSupplier.addSelectionChangeListener"},
     {"SelectionSupplier.getSelection"},
     {"SelectionSupplier.removeSelectionChangeListener"},
@@ -107,6 +111,8 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
     {"Toolbar.setPropertyValue"},
     {"Toolbar.setSettings"},
     {"Toolbar.updateSettings"},
+    {"ToolbarButton.disposing"},
+    {"ToolbarButton.statusChanged"},
     {"Transferable.getTransferData"},
     {"Transferable.isDataFlavorSupported"},
     {"TransferableSupplier.getTransferable"},
@@ -129,6 +135,9 @@ inline constexpr std::string_view HOST_EVENTS[] = {
     "TextView.ExecuteSearch",             // the host's find command run in a text view
     "TextView.SetHyperlink",              // the host's own hyperlink command run in a view
     "Toolbar.itemsChanged",               // a toolbar's items made anew (or let go)
+    "ToolbarControl.badItem",             // a toolbar item that gets no control, or a plain one
+    "ToolbarControl.callFailed",          // a frame or dispatch object raised when a control called
+    "ToolbarControl.ignored",             // a status event a control could not obey
     "View.ExecuteSearch",                 // the find command in a view with no text to search
 };
 

@@ -57,11 +57,14 @@ TEST(FrameRouting, URLsOfARegisteredProtocolGoToItsProviderAndNoOthers) {
     EXPECT_TRUE(window.frame->queryDispatch(parseCommandUrl(".kiv:SetHyperlink"), "", 0).is())
         << "the host's own commands stay the host's";
     EXPECT_FALSE(window.frame->queryDispatch(parseCommandUrl("vnd.other:SearchText"), "", 0).is());
-    EXPECT_EQ(first->asked, std::vector<std::string>{"SearchText _self 4"});
+    // The search toolbar's controls bind through the provider as soon as it is registered.
+    const std::vector<std::string> expected{"SearchLogo  0", "SearchText  0", "SearchExecute  0",
+                                            "ToggleTrevikBar  0", "SearchText _self 4"};
+    EXPECT_EQ(first->asked, expected);
 
     window.frame->registerProtocolHandler("vnd.qir.search:", second.get());
     EXPECT_TRUE(window.frame->queryDispatch(search, "", 0) == second->xDispatch);
-    EXPECT_EQ(first->asked.size(), 1u) << "a replaced provider is asked no more";
+    EXPECT_EQ(first->asked, expected) << "a replaced provider is asked no more";
     window.frame->dispose();
 }
 

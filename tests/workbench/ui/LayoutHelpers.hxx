@@ -7,6 +7,8 @@
 #include <services/ui/LayoutManager.hxx>
 #include <services/ui/ToolbarItems.hxx>
 
+#include <vost/beans/XPropertySet.hxx>
+#include <vost/container/XIndexContainer.hxx>
 #include <vost/frame/LayoutManagerEvents.hxx>
 #include <vost/frame/XLayoutManagerListener.hxx>
 
@@ -68,6 +70,20 @@ inline std::vector<std::string> commandsShown(const vost::Reference<vost::XUIEle
     for (const vost::OUString& rCommand : workbench::commandsOf(items))
         commands.push_back(rCommand.toUtf8());
     return commands;
+}
+
+/// Adds a button to the end of the window's toolbar, with "Persistent" as given, as the add-on
+/// adds its toggle button.
+inline void addButton(const vost::Reference<vost::XUIElement>& xToolbar,
+                      const std::string& rCommand, bool bPersistent) {
+    using namespace vost;
+    const Reference<XUIElementSettings> xSettings(xToolbar, UNO_QUERY_THROW);
+    const Reference<XIndexContainer> xItems(xSettings->getSettings(true), UNO_QUERY_THROW);
+    xItems->insertByIndex(xItems->getCount(), Any(workbench::commandButton(u8(rCommand))));
+    const Reference<XPropertySet> xProperties(xToolbar, UNO_QUERY_THROW);
+    xProperties->setPropertyValue("Persistent", Any(bPersistent));
+    xSettings->setSettings(Reference<XIndexAccess>(xItems));
+    xProperties->setPropertyValue("Persistent", Any(true));
 }
 
 inline std::vector<std::string> withCommandAt(std::vector<std::string> commands, std::size_t nAt,

@@ -31,18 +31,6 @@ Reference<XUIElement> toolbarOf(const Reference<Frame>& xFrame, const OUString& 
     return xFrame->layoutManager()->getElement(rToolbar);
 }
 
-/// Adds a button to the end of the window's toolbar, with "Persistent" as given.
-void addButton(const Reference<XUIElement>& xToolbar, const std::string& rCommand,
-               bool bPersistent) {
-    const Reference<XUIElementSettings> xSettings(xToolbar, UNO_QUERY_THROW);
-    const Reference<XIndexContainer> xItems(xSettings->getSettings(true), UNO_QUERY_THROW);
-    xItems->insertByIndex(xItems->getCount(), Any(commandButton(u8(rCommand))));
-    const Reference<XPropertySet> xProperties(xToolbar, UNO_QUERY_THROW);
-    xProperties->setPropertyValue("Persistent", Any(bPersistent));
-    xSettings->setSettings(Reference<XIndexAccess>(xItems));
-    xProperties->setPropertyValue("Persistent", Any(true));
-}
-
 std::vector<std::string> storedCommands(HostContext& rContext, const char* pModule,
                                         const OUString& rToolbar) {
     std::vector<std::string> commands;

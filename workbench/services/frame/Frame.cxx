@@ -50,6 +50,9 @@ void Frame::registerProtocolHandler(const OUString& rProtocol,
         it->second = xProvider;
     else
         m_aProtocolHandlers.emplace_back(rProtocol, xProvider);
+    // Toolbar items of that protocol found no dispatch object, or another one, until now.
+    if (m_xLayoutManager.is())
+        m_xLayoutManager->rebindToolbarControls();
 }
 
 void Frame::dispose() {

@@ -42,7 +42,8 @@ public:
     void setComponent(const vost::Reference<DocumentController>& xController,
                       const vost::OUString& rModule);
     /// From now on `queryDispatch` hands URLs of `rProtocol` ("vnd.qir.search:") to
-    /// `xProvider`, in place of any provider registered for it before.
+    /// `xProvider`, in place of any provider registered for it before. The controls of the
+    /// window's toolbars bind to their commands again.
     void registerProtocolHandler(const vost::OUString& rProtocol,
                                  const vost::Reference<vost::XDispatchProvider>& xProvider);
     /// The host's own layout manager of this window, also when the property offers a reduced

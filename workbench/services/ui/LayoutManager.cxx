@@ -85,6 +85,18 @@ std::size_t LayoutManager::listenerCount() const {
     return m_aListeners.size();
 }
 
+void LayoutManager::rebindToolbarControls() {
+    std::vector<Reference<Toolbar>> toolbars;
+    {
+        const std::lock_guard<std::mutex> guard(m_aMutex);
+        for (const Element& rElement : m_aElements)
+            toolbars.push_back(rElement.toolbar);
+    }
+    // Without the lock: the controls reach out to other components.
+    for (const Reference<Toolbar>& xToolbar : toolbars)
+        xToolbar->rebindControls();
+}
+
 Reference<XUIElement> LayoutManager::getElement(const OUString& aName) {
     m_pContext->enter("LayoutManager.getElement", aName.toUtf8());
     const std::lock_guard<std::mutex> guard(m_aMutex);

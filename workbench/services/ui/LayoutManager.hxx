@@ -40,6 +40,8 @@ public:
     /// Rebuilds the toolbar from the module's stored configuration, if this window has it.
     void rebuildElement(const vost::OUString& rResourceURL);
     std::size_t listenerCount() const;
+    /// Binds the controls of every toolbar again (Toolbar::rebindControls).
+    void rebindToolbarControls();
 
     // XLayoutManager
     vost::Reference<vost::XUIElement> getElement(const vost::OUString& aName) override;

@@ -18,7 +18,8 @@ constexpr char PERSISTENT[] = "Persistent";
 Toolbar::Toolbar(std::shared_ptr<HostContext> context, OUString resourceURL, OUString module,
                  const Reference<XFrame>& xFrame, ToolbarItems items)
     : m_pContext(std::move(context)), m_aResourceURL(std::move(resourceURL)),
-      m_aModule(std::move(module)), m_aFrame(xFrame), m_aItems(std::move(items)) {
+      m_aModule(std::move(module)), m_aFrame(xFrame), m_aItems(std::move(items)),
+      m_aControls(m_pContext, m_aResourceURL) {
     itemsChanged();
 }
 
@@ -100,9 +101,13 @@ Any Toolbar::getPropertyValue(const OUString& aPropertyName) {
     return Any(m_bPersistent);
 }
 
+void Toolbar::rebindControls() { m_aControls.rebind(dispatchProvider()); }
+
 void Toolbar::itemsChanged() {
+    const ToolbarItems current = items();
     m_pContext->note("Toolbar.itemsChanged",
-                     m_aResourceURL.toUtf8() + " " + std::to_string(items().size()));
+                     m_aResourceURL.toUtf8() + " " + std::to_string(current.size()));
+    m_aControls.rebuild(current, dispatchProvider());
 }
 
 void Toolbar::replaceItems(ToolbarItems items) {
@@ -120,6 +125,11 @@ void Toolbar::checkPersistentName(const OUString& aPropertyName) {
         throw IllegalArgumentException(
             OUString::fromUtf8("a toolbar has no property \"" + aPropertyName.toUtf8() + "\""),
             self(), 0);
+}
+
+Reference<XDispatchProvider> Toolbar::dispatchProvider() const {
+    const std::lock_guard<std::mutex> guard(m_aMutex);
+    return Reference<XDispatchProvider>(m_aFrame.get(), UNO_QUERY);
 }
 
 Reference<XInterface> Toolbar::self() {

@@ -2,6 +2,7 @@
 
 #include "../HostContext.hxx"
 #include "ToolbarItems.hxx"
+#include "controls/ToolbarControls.hxx"
 
 #include <vost/WeakImplHelper.hxx>
 #include <vost/WeakReferenceHelper.hxx>
@@ -23,6 +24,10 @@ namespace workbench {
 ///
 /// It holds its frame weakly (the frame's layout manager holds the toolbar). Once its window
 /// closes, it has no items and refuses new ones. Operations "Toolbar.<operation>".
+///
+/// It owns one control per item (ToolbarControls), bound to the item's command through the
+/// frame. The controls, like a person working them, belong to the host's user-interface
+/// thread: so do the item changes that remake them.
 class Toolbar
     : public vost::WeakImplHelper3<vost::XUIElement, vost::XUIElementSettings, vost::XPropertySet> {
 public:
@@ -35,6 +40,11 @@ public:
     void rebuild(ToolbarItems items);
     /// The window closes: the toolbar lets go of its items.
     void close();
+    /// The controls of the items, as a person sees and works them.
+    const ToolbarControls& controls() const { return m_aControls; }
+    /// Binds every control to its command again, keeping what it shows: the frame hands some
+    /// commands to another dispatch provider now.
+    void rebindControls();
 
     // XUIElement
     vost::OUString getResourceURL() override;
@@ -57,6 +67,8 @@ private:
     void replaceItems(ToolbarItems items);
     void checkPersistentName(const vost::OUString& aPropertyName);
     vost::Reference<vost::XInterface> self();
+    /// The frame, through which the controls find their commands; empty once it is gone.
+    vost::Reference<vost::XDispatchProvider> dispatchProvider() const;
 
     std::shared_ptr<HostContext> m_pContext;
     const vost::OUString m_aResourceURL;
@@ -66,6 +78,7 @@ private:
     ToolbarItems m_aItems;
     bool m_bPersistent = true;
     bool m_bClosed = false;
+    ToolbarControls m_aControls;
 };
 
 } // namespace workbench

@@ -1,0 +1,11 @@
+#include "ToolbarButton.hxx"
+
+namespace workbench {
+
+ToolbarButton::ToolbarButton(std::shared_ptr<HostContext> context, ButtonKind eKind,
+                             const vost::OUString& commandUrl, vost::OUString label)
+    : ToolbarControl(std::move(context), {"ToolbarButton.statusChanged", "ToolbarButton.disposing"},
+                     commandUrl, std::move(label)),
+      m_eKind(eKind) {}
+
+} // namespace workbench

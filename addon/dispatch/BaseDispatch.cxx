@@ -1,6 +1,7 @@
 #include "BaseDispatch.hxx"
 
 #include "ListenerHelper.hxx"
+#include "RunHostCommand.hxx"
 #include "SearchCommands.hxx"
 
 #include <menu/MenuExtender.hxx>
@@ -9,8 +10,6 @@
 #include <vost/Exceptions.hxx>
 #include <vost/awt/XWindow.hxx>
 #include <vost/beans/XPropertySet.hxx>
-#include <vost/frame/XDispatchHelper.hxx>
-#include <vost/frame/XDispatchProvider.hxx>
 #include <vost/text/XText.hxx>
 #include <vost/view/XSelectionSupplier.hxx>
 
@@ -94,17 +93,12 @@ bool BaseDispatch::SetLinkOnRange(const Reference<XTextRange>& xRange,
 }
 
 void BaseDispatch::InsertLinkByCommand(const OUString& sSearchWord, const OUString& sSearchLink) {
-    const Reference<XDispatchHelper> xDispatchHelper(
-        mxMSF->createInstance("com.qir.vost.frame.DispatchHelper"), UNO_QUERY);
-    if (!xDispatchHelper.is())
-        return;
     Sequence<PropertyValue> lArgs(2);
     lArgs[0].Name = "Hyperlink.Text";
     lArgs[0].Value = Any(sSearchWord);
     lArgs[1].Name = "Hyperlink.URL";
     lArgs[1].Value = Any(sSearchLink);
-    const Reference<XDispatchProvider> xProvider(mxFrame, UNO_QUERY);
-    xDispatchHelper->executeDispatch(xProvider, ".kiv:SetHyperlink", OUString(), 0, lArgs);
+    RunHostCommand(mxMSF, mxFrame, ".kiv:SetHyperlink", lArgs);
 }
 
 void BaseDispatch::SearchDefinition() {

@@ -398,13 +398,10 @@ protected:
         m_aWindow = {};
         CommandTest::TearDown();
     }
-    /// How many times `xListener` is told when the registry notifies `rPath`.
+    /// How many times `xListener` is told when the registry notifies `pPath`.
     std::size_t toldOnNotify(const Reference<RecordingStatusListener>& xListener,
                              const char* pPath) {
-        const std::size_t nBefore = xListener->count();
-        FeatureStateEvent aEvent;
-        aListenerHelper.Notify(m_aWindow.frame, OUString::createFromAscii(pPath), aEvent);
-        return xListener->count() - nBefore;
+        return dispatch_test::toldOnNotify(m_aWindow.frame, xListener, pPath);
     }
 
     TextWindow m_aWindow;

@@ -1,5 +1,7 @@
 #include "DispatchFixture.hxx"
 
+#include "RecordingStatusListener.hxx"
+
 #include <FaultCheck.hxx>
 #include <dispatch/ListenerHelper.hxx>
 
@@ -52,8 +54,24 @@ DrawingWindow DispatchFixture::openDrawingWindow() {
     return aWindow;
 }
 
-Reference<XFrame> DispatchFixture::textFrame(const std::string& rText) {
-    return openTextWindow({rText}).frame;
+DatabaseWindow DispatchFixture::openDatabaseWindow() {
+    DatabaseWindow aWindow = workbench::openDatabaseWindow(host().host().context);
+    remember(aWindow.frame);
+    return aWindow;
+}
+
+ModuleWindow DispatchFixture::openModuleWindow(const char* pModuleIdentifier) {
+    ModuleWindow aWindow = workbench::openModuleWindow(
+        host().host().context, OUString::createFromAscii(pModuleIdentifier));
+    remember(aWindow.frame);
+    return aWindow;
+}
+
+Reference<XFrame> DispatchFixture::textFrame(const std::string& rText, FrameOptions aFrameOptions) {
+    TextDocumentContent aContent;
+    aContent.paragraphs.push_back(testing_support::u8(rText));
+    return remember(
+        workbench::openTextWindow(host().host().context, std::move(aContent), aFrameOptions).frame);
 }
 
 void DispatchFixture::closeWindow(const Reference<XFrame>& xFrame) {
@@ -80,6 +98,14 @@ URL commandURL(const std::string& rPath, const std::string& rProtocol) {
     aURL.Complete = aURL.Protocol + aURL.Path;
     aURL.Main = aURL.Complete;
     return aURL;
+}
+
+std::size_t toldOnNotify(const Reference<XFrame>& xFrame,
+                         const Reference<RecordingStatusListener>& xListener, const char* pPath) {
+    const std::size_t nBefore = xListener->count();
+    FeatureStateEvent aEvent;
+    aListenerHelper.Notify(xFrame, OUString::createFromAscii(pPath), aEvent);
+    return xListener->count() - nBefore;
 }
 
 } // namespace dispatch_test

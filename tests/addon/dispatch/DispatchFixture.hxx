@@ -3,7 +3,9 @@
 #include <DocumentHelpers.hxx>
 #include <OptionsStoreHost.hxx>
 
+#include <services/database/DatabaseWindow.hxx>
 #include <services/drawing/DrawingWindow.hxx>
+#include <services/module/ModuleWindow.hxx>
 #include <services/sheet/SpreadsheetWindow.hxx>
 #include <services/text/TextWindow.hxx>
 
@@ -30,8 +32,12 @@ protected:
                                          const std::vector<std::string>& rGraphicTitles = {});
     workbench::SpreadsheetWindow openSpreadsheetWindow();
     workbench::DrawingWindow openDrawingWindow();
+    workbench::DatabaseWindow openDatabaseWindow();
+    /// A window of a kind whose document holds nothing but its module.
+    workbench::ModuleWindow openModuleWindow(const char* pModuleIdentifier);
     /// The frame of a new text window, for tests that need windows but no text.
-    vost::Reference<vost::XFrame> textFrame(const std::string& rText);
+    vost::Reference<vost::XFrame> textFrame(const std::string& rText,
+                                            workbench::FrameOptions aFrameOptions = {});
     /// Disposes the window's frame, as the host does when the user closes it.
     void closeWindow(const vost::Reference<vost::XFrame>& xFrame);
 
@@ -51,5 +57,12 @@ namespace dispatch_test {
 
 /// A command URL as the host parses it: "<protocol><path>".
 vost::URL commandURL(const std::string& rPath, const std::string& rProtocol = "vnd.qir.search:");
+
+class RecordingStatusListener;
+
+/// How many times `xListener` is told when the registry notifies `pPath` in the window.
+std::size_t toldOnNotify(const vost::Reference<vost::XFrame>& xFrame,
+                         const vost::Reference<RecordingStatusListener>& xListener,
+                         const char* pPath);
 
 } // namespace dispatch_test

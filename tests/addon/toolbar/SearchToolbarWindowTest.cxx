@@ -1,0 +1,188 @@
+// The search toolbar of a window as a person works it: the host's own controls, bound through
+// the frame to a protocol handler that hands out the window's one ControlDispatch.
+#include "ToolbarFixture.hxx"
+
+#include <dispatch/ListenerHelper.hxx>
+#include <dispatch/SearchCommands.hxx>
+
+#include <services/frame/Frame.hxx>
+#include <services/frame/ModuleIdentifiers.hxx>
+#include <services/ui/ToolbarRebuild.hxx>
+#include <services/ui/controls/SearchBox.hxx>
+#include <services/ui/controls/SearchButton.hxx>
+#include <services/ui/controls/ToolbarButton.hxx>
+#include <toolbar/DynamicToolbarButton.hxx>
+
+#include <vost/LiveObjects.hxx>
+#include <vost/WeakReferenceHelper.hxx>
+
+#include <gtest/gtest.h>
+
+using namespace vost;
+using toolbar_test::ADDON_TOOLBAR;
+using toolbar_test::layoutOf;
+using toolbar_test::toolbarOf;
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+/// What the protocol handler does for the toolbar's commands: one ControlDispatch per window,
+/// made at the first request and registered under the four paths.
+class ToolbarCommandsProvider : public WeakImplHelper1<XDispatchProvider> {
+public:
+    ToolbarCommandsProvider(Reference<XMultiServiceFactory> xSMGR, const Reference<XFrame>& xFrame)
+        : m_xSMGR(std::move(xSMGR)), m_aFrame(xFrame) {}
+
+    Reference<XDispatch> queryDispatch(const URL& aURL, const OUString&, std::int32_t) override {
+        const Reference<XFrame> xFrame = m_aFrame.get();
+        const auto& rPaths = toolbar_test::TOOLBAR_PATHS;
+        if (!xFrame.is() || !aURL.Protocol.equalsAscii(SEARCH_PROTOCOL) ||
+            std::find(rPaths.begin(), rPaths.end(), aURL.Path.toUtf8()) == rPaths.end())
+            return Reference<XDispatch>();
+        if (Reference<XDispatch> xKnown = aListenerHelper.GetDispatch(xFrame, aURL.Path);
+            xKnown.is())
+            return xKnown;
+        const Reference<XDispatch> xDispatch(new ControlDispatch(m_xSMGR, xFrame));
+        for (const std::string& rPath : rPaths)
+            aListenerHelper.AddDispatch(xDispatch, xFrame, OUString::fromUtf8(rPath));
+        return xDispatch;
+    }
+    Sequence<Reference<XDispatch>>
+    queryDispatches(const Sequence<DispatchDescriptor>& lDescriptors) override {
+        Sequence<Reference<XDispatch>> lDispatches(lDescriptors.getLength());
+        for (std::int32_t i = 0; i < lDescriptors.getLength(); ++i)
+            lDispatches[i] = queryDispatch(lDescriptors[i].FeatureURL, OUString(), 0);
+        return lDispatches;
+    }
+
+private:
+    Reference<XMultiServiceFactory> m_xSMGR;
+    WeakReference<XFrame> m_aFrame;
+};
+
+class SearchToolbarWindowTest : public toolbar_test::ToolbarFixture {
+protected:
+    void SetUp() override {
+        storeSearchType("SearchWeb");
+        m_aWindow = openTextWindow({"one Two", "two one two"});
+        static_cast<workbench::Frame&>(*m_aWindow.frame.get())
+            .registerProtocolHandler(SEARCH_PROTOCOL,
+                                     new ToolbarCommandsProvider(factory(), m_aWindow.frame));
+        expectEveryEventObeyed();
+        context().journal.clear();
+    }
+    void TearDown() override {
+        expectEveryEventObeyed();
+        m_aWindow = {};
+        ToolbarFixture::TearDown();
+    }
+    /// The host's controls could show every event the add-on sent, and reached it every time.
+    void expectEveryEventObeyed() {
+        EXPECT_EQ(context().journal.count("ToolbarControl.ignored"), 0u);
+        EXPECT_EQ(context().journal.count("ToolbarControl.callFailed"), 0u);
+    }
+    template <class Control> Control& control(const char* pToolbar, const char* pCommandURL) {
+        Control* pControl = toolbarOf(m_aWindow.frame, pToolbar)
+                                ->controls()
+                                .template find<Control>(OUString::createFromAscii(pCommandURL));
+        if (!pControl)
+            throw std::logic_error(std::string("no control for ") + pCommandURL);
+        return *pControl;
+    }
+    workbench::SearchBox& box() {
+        return control<workbench::SearchBox>("addon_Z7", "vnd.qir.search:SearchText");
+    }
+    workbench::SearchButton& button() {
+        return control<workbench::SearchButton>("addon_Z7", "vnd.qir.search:SearchExecute");
+    }
+    workbench::ToolbarButton& toggle(const char* pToolbar = "addon_Z7") {
+        return control<workbench::ToolbarButton>(pToolbar, "vnd.qir.search:ToggleTrevikBar");
+    }
+    static Strings texts(const std::vector<OUString>& rTexts) {
+        Strings aTexts;
+        for (const OUString& rText : rTexts)
+            aTexts.push_back(rText.toUtf8());
+        return aTexts;
+    }
+
+    workbench::TextWindow m_aWindow;
+};
+
+TEST_F(SearchToolbarWindowTest, TheControlsShowWhatTheDispatchTellsThem) {
+    EXPECT_EQ(texts(button().entries()), (Strings{"Search the Web", "Search in Document"}));
+    EXPECT_EQ(button().checkedEntry(), std::optional<std::size_t>(0));
+    EXPECT_TRUE(button().isEnabled());
+    EXPECT_TRUE(box().isEnabled());
+    EXPECT_TRUE(toggle().isChecked());
+    EXPECT_TRUE(
+        control<workbench::ToolbarButton>("addon_Z7", "vnd.qir.search:SearchLogo").isEnabled());
+}
+
+TEST_F(SearchToolbarWindowTest, TypingAndEnterSearchTheWebAndKeepTheHistory) {
+    ASSERT_TRUE(box().typeText(testing_support::u8("R&D")));
+    ASSERT_TRUE(box().pressEnter());
+    ASSERT_TRUE(box().replaceText(testing_support::u8("caf\xC3\xA9")));
+    ASSERT_TRUE(box().pressEnter());
+    ASSERT_TRUE(box().chooseEntry(1));
+    ASSERT_TRUE(box().pressEnter());
+
+    EXPECT_EQ(launchedURLs(), (Strings{"https://www.bing.com/search?q=R%26D&setlang=en-US",
+                                       "https://www.bing.com/search?q=caf%C3%A9&setlang=en-US",
+                                       "https://www.bing.com/search?q=R%26D&setlang=en-US"}));
+    EXPECT_EQ(texts(box().entries()), (Strings{"R&D", "caf\xC3\xA9"}));
+}
+
+TEST_F(SearchToolbarWindowTest, TheDropDownSearchesTheDocumentAndTheChoiceIsKept) {
+    box().typeText(OUString("two"));
+    ASSERT_TRUE(button().chooseEntry(1));
+    EXPECT_EQ(m_aWindow.view->selectedSpans().front().start, 4);
+    ASSERT_TRUE(box().pressEnter());
+    EXPECT_EQ(m_aWindow.view->selectedSpans().front().start, 8);
+    EXPECT_EQ(storedSearchType(), "SearchDocument");
+    EXPECT_TRUE(launchedURLs().empty());
+    EXPECT_EQ(texts(box().entries()), Strings{"two"});
+
+    // A window opened now starts with the document search checked.
+    const toolbar_test::BoundToolbar aOther = bindToolbar(textFrame("other"));
+    const Reference<toolbar_test::RecordingStatusListener> xButton =
+        listen(aOther, "SearchExecute");
+    EXPECT_EQ(toolbar_test::describe(xButton->events().back()), "enabled CheckItemPos(Pos=1)");
+}
+
+TEST_F(SearchToolbarWindowTest, TheLogoOpensTheStartPage) {
+    ASSERT_TRUE(control<workbench::ToolbarButton>("addon_Z7", "vnd.qir.search:SearchLogo").click());
+    EXPECT_EQ(launchedURLs(), Strings{"https://www.bing.com/?setlang=en-US"});
+}
+
+TEST_F(SearchToolbarWindowTest, TheToggleOnTheMainToolbarStaysHoweverOftenItIsRebuilt) {
+    DynamicToolbarButton::InsertTrevikButton(m_aWindow.frame);
+    for (int nRebuild = 0; nRebuild < 3; ++nRebuild) {
+        SCOPED_TRACE(nRebuild);
+        workbench::rebuildToolbarOfModule(context(), workbench::TEXT_DOCUMENT_MODULE,
+                                          toolbar_test::STANDARD_TOOLBAR);
+        workbench::ToolbarButton& rMainToggle = toggle("standardbar");
+        const bool bWasShown = layoutOf(m_aWindow.frame)->isElementVisible(ADDON_TOOLBAR);
+        EXPECT_EQ(rMainToggle.isChecked(), bWasShown);
+        ASSERT_TRUE(rMainToggle.click());
+        EXPECT_EQ(layoutOf(m_aWindow.frame)->isElementVisible(ADDON_TOOLBAR), !bWasShown);
+        EXPECT_EQ(toggle("standardbar").isChecked(), !bWasShown);
+        EXPECT_EQ(toggle().isChecked(), !bWasShown);
+    }
+}
+
+TEST_F(SearchToolbarWindowTest, ClosingTheWindowReleasesEverything) {
+    const std::int64_t nBefore = getLiveObjectCount();
+    workbench::TextWindow aWindow = openTextWindow({"text"});
+    static_cast<workbench::Frame&>(*aWindow.frame.get())
+        .registerProtocolHandler(SEARCH_PROTOCOL,
+                                 new ToolbarCommandsProvider(factory(), aWindow.frame));
+    DynamicToolbarButton::InsertTrevikButton(aWindow.frame);
+    ASSERT_EQ(aListenerHelper.Listeners().size(), 2u);
+    closeWindow(aWindow.frame);
+    aWindow = {};
+    EXPECT_EQ(aListenerHelper.Listeners().size(), 1u);
+    EXPECT_EQ(getLiveObjectCount(), nBefore);
+}
+
+} // namespace

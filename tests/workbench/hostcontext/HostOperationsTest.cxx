@@ -4,6 +4,7 @@
 #include <TestHost.hxx>
 
 #include <services/frame/CommandUrl.hxx>
+#include <services/graphic/Graphic.hxx>
 #include <services/ui/LayoutManager.hxx>
 
 #include <vost/Exceptions.hxx>
@@ -11,6 +12,9 @@
 #include <vost/container/XIndexContainer.hxx>
 #include <vost/system/SystemShellExecuteFlags.hxx>
 #include <vost/system/XSystemShellExecute.hxx>
+#include <vost/ui/XImageManager.hxx>
+#include <vost/ui/XModuleUIConfigurationManagerSupplier.hxx>
+#include <vost/ui/XUIConfiguration.hxx>
 #include <vost/util/XStringSubstitution.hxx>
 
 #include <gtest/gtest.h>
@@ -30,6 +34,19 @@ struct Scene {
     const OUString standardBar = "private:resource/toolbar/standardbar";
 
     Reference<XMultiServiceFactory> factory() const { return host.factory(); }
+    Reference<XUIConfigurationManager> textConfiguration() {
+        return Reference<XModuleUIConfigurationManagerSupplier>(
+                   factory()->createInstance(
+                       "com.qir.vost.ui.ModuleUIConfigurationManagerSupplier"),
+                   UNO_QUERY_THROW)
+            ->getUIConfigurationManager("com.qir.vost.text.TextDocument");
+    }
+    Reference<XGraphic> graphic() {
+        return Reference<XGraphic>(new Graphic(host.host().context, "file:///a.png", 1, 1));
+    }
+    Reference<XImageManager> textImages() {
+        return Reference<XImageManager>(textConfiguration()->getImageManager(), UNO_QUERY_THROW);
+    }
     Reference<XIndexAccess> selectedRanges() {
         window.view->selectRange(0, 5);
         return Reference<XIndexAccess>(window.view->getSelection(), UNO_QUERY_THROW);
@@ -110,6 +127,23 @@ const OperationCase OPERATIONS[] = {
              ->insertByIndex(0, Any());
      }},
     {"Model.supportsService", [](Scene& s) { s.window.document->supportsService("x"); }},
+    {"ModuleUIConfigurationManagerSupplier.getUIConfigurationManager",
+     [](Scene& s) { s.textConfiguration(); }},
+    {"UIConfigurationManager.addConfigurationListener",
+     [](Scene& s) {
+         Reference<XUIConfiguration>(s.textConfiguration(), UNO_QUERY_THROW)
+             ->addConfigurationListener({});
+     }},
+    {"UIConfigurationManager.removeConfigurationListener",
+     [](Scene& s) {
+         Reference<XUIConfiguration>(s.textConfiguration(), UNO_QUERY_THROW)
+             ->removeConfigurationListener({});
+     }},
+    {"UIConfigurationManager.getImageManager", [](Scene& s) { s.textImages(); }},
+    {"ImageManager.hasImage", [](Scene& s) { s.textImages()->hasImage(0, ".kiv:Open"); }},
+    {"ImageManager.insertImages", [](Scene& s) { s.textImages()->insertImages(0, {}, {}); }},
+    {"Graphic.getWidth", [](Scene& s) { s.graphic()->getWidth(); }},
+    {"Graphic.getHeight", [](Scene& s) { s.graphic()->getHeight(); }},
 };
 
 TEST(HostOperations, EachCallIsJournaledAndThenRaisesTheFaultArmedForIt) {

@@ -48,6 +48,7 @@ TestHost::TestHost() : m_aHost(workbench::createStandInHost(installedSetup(m_aPr
 TestHost::~TestHost() {
     const TestHost* pThis = this;
     s_pOnlyHost.compare_exchange_strong(pThis, nullptr);
+    m_aHost.close();
     expectEveryArmedFaultFired(context().faults);
 }
 

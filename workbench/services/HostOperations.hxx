@@ -56,9 +56,14 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
     {"Frame.queryDispatches"},
     {"Frame.removeEventListener"},
     {"Frame.setPropertyValue"},
+    {"Graphic.getHeight"},
+    {"Graphic.getWidth"},
+    {"GraphicProvider.queryGraphic"},
     {"HostCommand.addStatusListener"},
     {"HostCommand.dispatch"},
     {"HostCommand.removeStatusListener"},
+    {"ImageManager.hasImage"},
+    {"ImageManager.insertImages"},
     {"IndexAccess.getByIndex"},
     {"IndexAccess.getCount"},
     {"IndexContainer.insertByIndex"},
@@ -83,6 +88,7 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
     {"Model.getSupportedServiceNames"},
     {"Model.removeEventListener"},
     {"Model.supportsService"},
+    {"ModuleUIConfigurationManagerSupplier.getUIConfigurationManager"},
     {"ModuleManager.identify"},
     {"PathSubstitution.substituteVariables"},
     {"SearchBox.disposing"},
@@ -130,6 +136,9 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
     {"Transferable.getTransferData"},
     {"Transferable.isDataFlavorSupported"},
     {"TransferableSupplier.getTransferable"},
+    {"UIConfigurationManager.addConfigurationListener"},
+    {"UIConfigurationManager.getImageManager"},
+    {"UIConfigurationManager.removeConfigurationListener"},
 };
 
 /// What the host journals of its own doing, for tests to observe: nobody calls these, so
@@ -158,7 +167,10 @@ inline constexpr std::string_view HOST_EVENTS[] = {
     "ToolbarControl.badItem",             // a toolbar item that gets no control, or a plain one
     "ToolbarControl.callFailed",          // a frame or dispatch object raised when a control called
     "ToolbarControl.ignored",             // a status event a control could not obey
-    "View.ExecuteSearch",                 // the find command in a view with no text to search
+    "UIConfigurationManager.userAddsToolbar",     // the user adds a toolbar to a module
+    "UIConfigurationManager.userReplacesToolbar", // the user gives a module's toolbar new items
+    "UIConfigurationManager.userResetsToolbar",   // the user resets a module's toolbar
+    "View.ExecuteSearch", // the find command in a view with no text to search
 };
 
 /// The entry of `name` in HOST_OPERATIONS, or nullptr.

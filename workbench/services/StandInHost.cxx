@@ -4,6 +4,7 @@
 #include "frame/FrameServices.hxx"
 #include "system/SystemServices.hxx"
 #include "ui/ToolbarDefinitionReader.hxx"
+#include "ui/UIServices.hxx"
 #include "util/UtilServices.hxx"
 
 namespace workbench {
@@ -18,7 +19,10 @@ StandInHost createStandInHost(HostSetup setup) {
     registerUtilServices(*host.serviceManager.get());
     registerSystemServices(*host.serviceManager.get());
     registerFrameServices(*host.serviceManager.get());
+    registerUIServices(*host.serviceManager.get());
     return host;
 }
+
+void StandInHost::close() const { context->uiConfigurations.close(); }
 
 } // namespace workbench

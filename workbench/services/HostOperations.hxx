@@ -39,6 +39,7 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
     {"DocumentObject.getSupportedServiceNames"},
     {"DocumentObject.supportsService"},
     {"Frame.addEventListener"},
+    {"Frame.addFrameActionListener"},
     {"Frame.dispose"},
     {"Frame.getContainerWindow"},
     {"Frame.getController"},
@@ -46,6 +47,7 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
     {"Frame.queryDispatch"},
     {"Frame.queryDispatches"},
     {"Frame.removeEventListener"},
+    {"Frame.removeFrameActionListener"},
     {"Frame.setPropertyValue"},
     {"HostCommand.addStatusListener"},
     {"HostCommand.dispatch"},
@@ -123,6 +125,10 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
 inline constexpr std::string_view HOST_EVENTS[] = {
     "Configuration.keptAside",            // a damaged user layer moved aside
     "Configuration.problem",              // a configuration file with something wrong in it
+    "Frame.activate",                     // the host gives a window the focus
+    "Frame.changeContext",                // what a window's tools work on changed
+    "Frame.deactivate",                   // the host takes the focus from a window
+    "Frame.listenerFailed",               // a frame action listener raised while told
     "Frame.open",                         // a document shown in a new window
     "LayoutManager.userHides",            // the user hides a toolbar (View menu)
     "LayoutManager.userShows",            // the user shows a toolbar (View menu)

@@ -48,6 +48,7 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
     {"DocumentObject.getSupportedServiceNames"},
     {"DocumentObject.supportsService"},
     {"Frame.addEventListener"},
+    {"Frame.addFrameActionListener"},
     {"Frame.dispose"},
     {"Frame.getContainerWindow"},
     {"Frame.getController"},
@@ -55,6 +56,7 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
     {"Frame.queryDispatch"},
     {"Frame.queryDispatches"},
     {"Frame.removeEventListener"},
+    {"Frame.removeFrameActionListener"},
     {"Frame.setPropertyValue"},
     {"Graphic.getHeight"},
     {"Graphic.getWidth"},
@@ -152,6 +154,10 @@ inline constexpr std::string_view HOST_EVENTS[] = {
     "ContextMenu.interceptorFailed",      // an interceptor that raised or answered nonsense
     "ContextMenu.open",                   // the user opens a view's context menu
     "ContextMenu.shown",                  // the menu shown, after the interceptors
+    "Frame.activate",                     // the host gives a window the focus
+    "Frame.changeContext",                // what a window's tools work on changed
+    "Frame.deactivate",                   // the host takes the focus from a window
+    "Frame.listenerFailed",               // a frame action listener raised while told
     "Frame.open",                         // a document shown in a new window
     "LayoutManager.userHides",            // the user hides a toolbar (View menu)
     "LayoutManager.userShows",            // the user shows a toolbar (View menu)

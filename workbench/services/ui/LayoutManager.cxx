@@ -28,21 +28,43 @@ void LayoutManager::attachModule(const Reference<XFrame>& xFrame, const OUString
     }
 }
 
-void LayoutManager::dispose() {
-    std::vector<Element> elements;
+void LayoutManager::detachModule() {
+    const std::vector<Element> elements = takeElements();
     Listeners listeners;
+    {
+        const std::lock_guard<std::mutex> guard(m_aMutex);
+        listeners = m_aListeners;
+    }
+    for (const Element& rElement : elements) {
+        rElement.toolbar->close();
+        if (rElement.visible)
+            tell(listeners, LayoutManagerEvents::UIELEMENT_INVISIBLE, rElement.resourceURL);
+    }
+}
+
+std::vector<LayoutManager::Element> LayoutManager::takeElements() {
+    std::vector<Element> elements;
     OUString module;
+    {
+        const std::lock_guard<std::mutex> guard(m_aMutex);
+        elements.swap(m_aElements);
+        module = std::move(m_aModule);
+        m_aModule = OUString();
+    }
+    m_pContext->toolbars.removeWindow(module, Reference<XLayoutManager>(this));
+    return elements;
+}
+
+void LayoutManager::dispose() {
+    Listeners listeners;
     {
         const std::lock_guard<std::mutex> guard(m_aMutex);
         if (m_bDisposed)
             return;
         m_bDisposed = true;
-        elements.swap(m_aElements);
         listeners.swap(m_aListeners);
-        module = m_aModule;
     }
-    m_pContext->toolbars.removeWindow(module, Reference<XLayoutManager>(this));
-    for (Element& rElement : elements)
+    for (const Element& rElement : takeElements())
         rElement.toolbar->close();
     tellDisposing(listeners, self());
 }

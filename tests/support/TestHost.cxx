@@ -17,6 +17,7 @@ workbench::HostSetup installedSetup(const std::filesystem::path& profileDir) {
     setup.installedConfigDirs = {source / "workbench" / "data" / "config",
                                  source / "addon" / "data" / "config"};
     setup.installedToolbarDirs = {source / "addon" / "data" / "toolbar"};
+    setup.addonDataDir = source / "addon" / "data";
     setup.urlHandler = VOST_URL_HANDLER_RECORDER;
     return setup;
 }

@@ -2,6 +2,7 @@
 
 #include "configuration/ConfigurationServices.hxx"
 #include "frame/FrameServices.hxx"
+#include "graphic/GraphicServices.hxx"
 #include "system/SystemServices.hxx"
 #include "ui/ToolbarDefinitionReader.hxx"
 #include "ui/UIServices.hxx"
@@ -20,6 +21,7 @@ StandInHost createStandInHost(HostSetup setup) {
     registerSystemServices(*host.serviceManager.get());
     registerFrameServices(*host.serviceManager.get());
     registerUIServices(*host.serviceManager.get());
+    registerGraphicServices(*host.serviceManager.get());
     return host;
 }
 

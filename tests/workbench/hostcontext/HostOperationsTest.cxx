@@ -12,6 +12,7 @@
 #include <vost/Exceptions.hxx>
 #include <vost/container/XIndexAccess.hxx>
 #include <vost/container/XIndexContainer.hxx>
+#include <vost/graphic/XGraphicProvider.hxx>
 #include <vost/system/SystemShellExecuteFlags.hxx>
 #include <vost/system/XSystemShellExecute.hxx>
 #include <vost/ui/XImageManager.hxx>
@@ -181,6 +182,12 @@ const OperationCase OPERATIONS[] = {
     {"UIConfigurationManager.getImageManager", [](Scene& s) { s.textImages(); }},
     {"ImageManager.hasImage", [](Scene& s) { s.textImages()->hasImage(0, ".kiv:Open"); }},
     {"ImageManager.insertImages", [](Scene& s) { s.textImages()->insertImages(0, {}, {}); }},
+    {"GraphicProvider.queryGraphic",
+     [](Scene& s) {
+         Reference<XGraphicProvider>(
+             s.factory()->createInstance("com.qir.vost.graphic.GraphicProvider"), UNO_QUERY_THROW)
+             ->queryGraphic({});
+     }},
     {"Graphic.getWidth", [](Scene& s) { s.graphic()->getWidth(); }},
     {"Graphic.getHeight", [](Scene& s) { s.graphic()->getHeight(); }},
 };

@@ -51,8 +51,7 @@ protected:
         return xListener;
     }
     Reference<workbench::UIConfigurationManager> configurationOf(const char* pModule) {
-        return context().uiConfigurations.managerOf(m_aHost.host().context,
-                                                    OUString::createFromAscii(pModule));
+        return setup_test::moduleConfiguration(m_aHost.host(), pModule);
     }
     Reference<XMultiServiceFactory> factory() const { return m_aHost.factory(); }
     workbench::HostContext& context() { return m_aHost.context(); }

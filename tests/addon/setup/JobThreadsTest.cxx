@@ -52,8 +52,7 @@ TEST(JobThreadsTest, FirstRunsForOneModuleOnSeveralThreadsSetUpEveryWindowAndLea
         EXPECT_EQ(registeredModules(), 1u);
         for (const setup_test::AnyModuleWindow& rWindow : aWindows)
             EXPECT_EQ(setup_test::toggleButtonsOn(rWindow.frame, MODULE), 1);
-        const auto xConfiguration = aHost.context().uiConfigurations.managerOf(
-            aHost.host().context, OUString::createFromAscii(MODULE));
+        const auto xConfiguration = setup_test::moduleConfiguration(aHost.host(), MODULE);
         const Reference<XImageManager> xImages(xConfiguration->getImageManager(), UNO_QUERY);
         for (std::int16_t nType : {0, 1, 4, 5})
             EXPECT_TRUE(xImages->hasImage(nType, OUString("vnd.qir.search:ToggleTrevikBar")));

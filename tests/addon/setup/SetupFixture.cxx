@@ -46,6 +46,12 @@ AnyModuleWindow openViewWithoutFrame(workbench::StandInHost& rHost, const char* 
     return aWindow;
 }
 
+Reference<workbench::UIConfigurationManager>
+moduleConfiguration(const workbench::StandInHost& rHost, const char* pModule) {
+    return rHost.context->uiConfigurations.managerOf(rHost.context,
+                                                     OUString::createFromAscii(pModule));
+}
+
 int toggleButtonsOn(const Reference<XFrame>& xFrame, const char* pModule) {
     const auto& xLayoutManager = static_cast<workbench::Frame&>(*xFrame.get()).layoutManager();
     const Reference<XUIElement> xElement = xLayoutManager->getElement(

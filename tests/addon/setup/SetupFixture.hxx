@@ -8,6 +8,7 @@
 #include <services/frame/ContentlessController.hxx>
 #include <services/frame/DocumentWindow.hxx>
 #include <services/module/ModuleDocument.hxx>
+#include <services/ui/UIConfigurationManager.hxx>
 
 #include <vost/NamedValue.hxx>
 #include <vost/frame/XFrame.hxx>
@@ -37,6 +38,11 @@ void runJobFor(const vost::Reference<vost::XMultiServiceFactory>& xSMGR,
 AnyModuleWindow openWindowOfModule(workbench::StandInHost& rHost, const char* pModule);
 /// A document with a view that no window shows.
 AnyModuleWindow openViewWithoutFrame(workbench::StandInHost& rHost, const char* pModule);
+
+/// The UI configuration of `pModule` as the host keeps it, reached without a call through the
+/// host's seam, so the journal shows only what the add-on did.
+vost::Reference<workbench::UIConfigurationManager>
+moduleConfiguration(const workbench::StandInHost& rHost, const char* pModule);
 
 /// How often the toggle button is on the main toolbar of the window, which shows a document of
 /// `pModule`.

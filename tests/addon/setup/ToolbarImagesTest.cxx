@@ -1,5 +1,7 @@
 // The toggle command's four images: read from the add-on's image configuration, loaded by the
 // host's graphic provider and put into a module's image manager.
+#include "SetupFixture.hxx"
+
 #include <job/ToolbarImages.hxx>
 
 #include <ExtraLayer.hxx>
@@ -43,8 +45,8 @@ protected:
             writeTextFile(m_aLayer.path() / "ToggleImages.data.xml", aImageConfiguration->second);
         }
         m_aHost = workbench::createStandInHost(std::move(aSetup));
-        const auto xConfiguration = context().uiConfigurations.managerOf(
-            m_aHost.context, OUString(workbench::TEXT_DOCUMENT_MODULE));
+        const auto xConfiguration =
+            setup_test::moduleConfiguration(m_aHost, workbench::TEXT_DOCUMENT_MODULE);
         m_xImageManager.set(xConfiguration->getImageManager(), UNO_QUERY);
         context().journal.clear();
     }

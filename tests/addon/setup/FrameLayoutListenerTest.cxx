@@ -6,8 +6,6 @@
 #include <job/FrameLayoutListener.hxx>
 #include <toolbar/DynamicToolbarButton.hxx>
 
-#include <FaultCheck.hxx>
-
 #include <services/database/DatabaseWindow.hxx>
 #include <services/frame/Frame.hxx>
 #include <services/frame/ModuleIdentifiers.hxx>
@@ -27,22 +25,11 @@ namespace {
 const OUString STANDARD_TOOLBAR("private:resource/toolbar/standardbar");
 const OUString DATABASE_TOOLBAR("private:resource/toolbar/toolbar");
 
-class FrameLayoutListenerTest : public ::testing::Test {
+class FrameLayoutListenerTest : public setup_test::WindowsFixture {
 protected:
-    void TearDown() override {
-        for (const Reference<XFrame>& xFrame : m_aFrames)
-            xFrame->dispose();
-        testing_support::expectEveryArmedFaultFired(context().faults);
-    }
-    Reference<XFrame> open(const char* pModule) {
-        return remember(setup_test::openWindowOfModule(m_aHost.host(), pModule).frame);
-    }
+    Reference<XFrame> openFrame(const char* pModule) { return open(pModule).frame; }
     Reference<XFrame> openDatabase() {
         return remember(workbench::openDatabaseWindow(m_aHost.host().context).frame);
-    }
-    Reference<XFrame> remember(const Reference<XFrame>& xFrame) {
-        m_aFrames.push_back(xFrame);
-        return xFrame;
     }
     /// A listener on the window, held as the host holds it, through its registrations.
     Reference<FrameLayoutListener> listenTo(const Reference<XFrame>& xFrame) {
@@ -53,11 +40,6 @@ protected:
     Reference<workbench::UIConfigurationManager> configurationOf(const char* pModule) {
         return setup_test::moduleConfiguration(m_aHost.host(), pModule);
     }
-    Reference<XMultiServiceFactory> factory() const { return m_aHost.factory(); }
-    workbench::HostContext& context() { return m_aHost.context(); }
-
-    testing_support::TestHost m_aHost;
-    std::vector<Reference<XFrame>> m_aFrames;
 };
 
 FrameActionEvent frameAction(FrameAction eAction) {
@@ -121,7 +103,7 @@ TEST_F(FrameLayoutListenerTest, PutsTheButtonBackOnAttachedComponentsAndStandard
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Reference<XFrame> xFrame = open(workbench::PRESENTATION_DOCUMENT_MODULE);
+        const Reference<XFrame> xFrame = openFrame(workbench::PRESENTATION_DOCUMENT_MODULE);
         const Reference<FrameLayoutListener> xListener = listenTo(xFrame);
         c.tell(*xListener.get());
         EXPECT_EQ(toggleButtonsOn(xFrame, workbench::PRESENTATION_DOCUMENT_MODULE), c.buttons);
@@ -140,7 +122,7 @@ TEST_F(FrameLayoutListenerTest, InADatabaseWindowItsOwnToolbarsChangesAreIgnored
 }
 
 TEST_F(FrameLayoutListenerTest, AWindowOfAModuleNotSupportedGetsNoButton) {
-    const Reference<XFrame> xFrame = open(workbench::START_MODULE);
+    const Reference<XFrame> xFrame = openFrame(workbench::START_MODULE);
     const Reference<FrameLayoutListener> xListener = listenTo(xFrame);
     context().journal.clear();
     xListener->frameAction(frameAction(FrameAction::COMPONENT_ATTACHED));
@@ -178,8 +160,9 @@ TEST_F(FrameLayoutListenerTest, EventsAfterTheWindowHasClosedDoNothing) {
 TEST_F(FrameLayoutListenerTest,
        ResettingTheStandardToolbarPutsTheButtonBackInEveryWindowOfTheModule) {
     const char* const pModule = workbench::GLOBAL_DOCUMENT_MODULE;
-    const Reference<XFrame> aFrames[] = {open(pModule), open(pModule), open(pModule)};
-    const Reference<XFrame> xOtherModule = open(workbench::XML_FORM_DOCUMENT_MODULE);
+    const Reference<XFrame> aFrames[] = {openFrame(pModule), openFrame(pModule),
+                                         openFrame(pModule)};
+    const Reference<XFrame> xOtherModule = openFrame(workbench::XML_FORM_DOCUMENT_MODULE);
     const auto xConfiguration = configurationOf(pModule);
 
     // Without listeners a reset drops the button, as the host rebuilds from what it stores.
@@ -204,7 +187,7 @@ TEST_F(FrameLayoutListenerTest,
 }
 
 TEST_F(FrameLayoutListenerTest, UnregistersFromWhicheverIsGoingAway) {
-    const Reference<XFrame> xFrame = open(workbench::PRESENTATION_DOCUMENT_MODULE);
+    const Reference<XFrame> xFrame = openFrame(workbench::PRESENTATION_DOCUMENT_MODULE);
     const Reference<FrameLayoutListener> xListener = listenTo(xFrame);
     const auto xConfiguration = configurationOf(workbench::PRESENTATION_DOCUMENT_MODULE);
     context().journal.clear();
@@ -229,9 +212,9 @@ TEST_F(FrameLayoutListenerTest, UnregistersFromWhicheverIsGoingAway) {
 }
 
 TEST_F(FrameLayoutListenerTest, ASecondSetFrameToListenRegistersNothingMore) {
-    const Reference<XFrame> xFrame = open(workbench::PRESENTATION_DOCUMENT_MODULE);
+    const Reference<XFrame> xFrame = openFrame(workbench::PRESENTATION_DOCUMENT_MODULE);
     const Reference<FrameLayoutListener> xListener = listenTo(xFrame);
-    const Reference<XFrame> xOtherFrame = open(workbench::FORM_DESIGN_MODULE);
+    const Reference<XFrame> xOtherFrame = openFrame(workbench::FORM_DESIGN_MODULE);
     context().journal.clear();
     xListener->setFrameToListen(xFrame);
     xListener->setFrameToListen(xOtherFrame);
@@ -239,7 +222,7 @@ TEST_F(FrameLayoutListenerTest, ASecondSetFrameToListenRegistersNothingMore) {
 }
 
 TEST_F(FrameLayoutListenerTest, AWindowWhoseModuleCannotBeToldGetsNoConfigurationListener) {
-    const Reference<XFrame> xFrame = open(workbench::PRESENTATION_DOCUMENT_MODULE);
+    const Reference<XFrame> xFrame = openFrame(workbench::PRESENTATION_DOCUMENT_MODULE);
     const Reference<FrameLayoutListener> xListener(new FrameLayoutListener(factory()));
     context().faults.arm("ModuleManager.identify", IllegalArgumentException());
     xListener->setFrameToListen(xFrame);
@@ -252,7 +235,7 @@ TEST_F(FrameLayoutListenerTest, AWindowWhoseModuleCannotBeToldGetsNoConfiguratio
 }
 
 TEST_F(FrameLayoutListenerTest, AFailureWhileRegisteringPassesOnAndLeavesTheListenerUnset) {
-    const Reference<XFrame> xFrame = open(workbench::PRESENTATION_DOCUMENT_MODULE);
+    const Reference<XFrame> xFrame = openFrame(workbench::PRESENTATION_DOCUMENT_MODULE);
     const Reference<FrameLayoutListener> xListener(new FrameLayoutListener(factory()));
     context().faults.arm("UIConfigurationManager.addConfigurationListener",
                          RuntimeException(OUString("refused")));

@@ -19,23 +19,9 @@ using setup_test::toggleButtonsOn;
 
 namespace {
 
-class JobArgumentsTest : public ::testing::Test {
+class JobArgumentsTest : public setup_test::WindowsFixture {
 protected:
-    void TearDown() override {
-        for (const Reference<XFrame>& xFrame : m_aFrames)
-            xFrame->dispose();
-    }
-    setup_test::AnyModuleWindow open(const char* pModule) {
-        setup_test::AnyModuleWindow aWindow =
-            setup_test::openWindowOfModule(m_aHost.host(), pModule);
-        m_aFrames.push_back(Reference<XFrame>(aWindow.frame));
-        return aWindow;
-    }
-    Reference<XMultiServiceFactory> factory() const { return m_aHost.factory(); }
-    workbench::Journal& journal() { return m_aHost.context().journal; }
-
-    testing_support::TestHost m_aHost;
-    std::vector<Reference<XFrame>> m_aFrames;
+    workbench::Journal& journal() const { return context().journal; }
 };
 
 NamedValue named(const char* pName, const Any& aValue) {

@@ -8,7 +8,6 @@
 #include "SetupFixture.hxx"
 
 #include <DocumentHelpers.hxx>
-#include <FaultCheck.hxx>
 
 #include <services/frame/Frame.hxx>
 #include <services/frame/ModuleIdentifiers.hxx>
@@ -41,38 +40,19 @@ const Operations SETUP_CALLS = {
     "Toolbar.setSettings",
 };
 
-class JobSetupTest : public ::testing::Test {
+class JobSetupTest : public setup_test::WindowsFixture {
 protected:
-    void TearDown() override {
-        for (const Reference<XFrame>& xFrame : m_aFrames)
-            xFrame->dispose();
-        testing_support::expectEveryArmedFaultFired(context().faults);
-    }
-    setup_test::AnyModuleWindow open(const char* pModule) {
-        setup_test::AnyModuleWindow aWindow =
-            setup_test::openWindowOfModule(m_aHost.host(), pModule);
-        m_aFrames.push_back(Reference<XFrame>(aWindow.frame));
-        return aWindow;
-    }
     /// Runs the job for the window's document, with the journal started afresh.
     void runFor(const setup_test::AnyModuleWindow& rWindow) {
         context().journal.clear();
         runJobFor(factory(), rWindow.document);
     }
-    std::size_t configurationListeners(const char* pModule) const {
-        return setup_test::moduleConfiguration(m_aHost.host(), pModule)->listenerCount();
-    }
     Operations setupCalls() const { return operationsAmong(context().journal, SETUP_CALLS); }
-    Reference<XMultiServiceFactory> factory() const { return m_aHost.factory(); }
-    workbench::HostContext& context() const { return m_aHost.context(); }
-
-    mutable testing_support::TestHost m_aHost;
-    std::vector<Reference<XFrame>> m_aFrames;
 };
 
 TEST_F(JobSetupTest, AFirstRunSetsUpTheWindowInTheOrderOfItsSteps) {
     const workbench::TextWindow aWindow = testing_support::openText(m_aHost.host(), {"hello"});
-    m_aFrames.push_back(Reference<XFrame>(aWindow.frame));
+    remember(aWindow.frame);
     context().journal.clear();
     runJobFor(factory(), aWindow.document);
 

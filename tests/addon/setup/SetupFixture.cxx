@@ -1,5 +1,6 @@
 #include "SetupFixture.hxx"
 
+#include <FaultCheck.hxx>
 #include <job/MyListener.hxx>
 
 #include <services/frame/Frame.hxx>
@@ -80,6 +81,23 @@ std::vector<std::string> entriesOf(const workbench::Journal& rJournal) {
         aEntries.push_back(rEntry.detail.empty() ? rEntry.operation
                                                  : rEntry.operation + " " + rEntry.detail);
     return aEntries;
+}
+
+void WindowsFixture::TearDown() {
+    for (const Reference<XFrame>& xFrame : m_aFrames)
+        xFrame->dispose();
+    testing_support::expectEveryArmedFaultFired(context().faults);
+}
+
+AnyModuleWindow WindowsFixture::open(const char* pModule) {
+    AnyModuleWindow aWindow = openWindowOfModule(m_aHost.host(), pModule);
+    remember(aWindow.frame);
+    return aWindow;
+}
+
+Reference<XFrame> WindowsFixture::remember(const Reference<XFrame>& xFrame) {
+    m_aFrames.push_back(xFrame);
+    return xFrame;
 }
 
 } // namespace setup_test

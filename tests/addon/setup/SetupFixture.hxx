@@ -14,6 +14,8 @@
 #include <vost/frame/XFrame.hxx>
 #include <vost/frame/XModel.hxx>
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -54,5 +56,27 @@ std::vector<std::string> operationsAmong(const workbench::Journal& rJournal,
 
 /// "<operation> <detail>" of each entry, in order.
 std::vector<std::string> entriesOf(const workbench::Journal& rJournal);
+
+/// A test on a host of its own, whose windows are closed after it; every fault it armed must
+/// have fired.
+class WindowsFixture : public ::testing::Test {
+protected:
+    void TearDown() override;
+
+    /// A window of `pModule`, closed after the test.
+    AnyModuleWindow open(const char* pModule);
+    /// Closes `xFrame` after the test.
+    vost::Reference<vost::XFrame> remember(const vost::Reference<vost::XFrame>& xFrame);
+    std::size_t configurationListeners(const char* pModule) const {
+        return moduleConfiguration(m_aHost.host(), pModule)->listenerCount();
+    }
+    vost::Reference<vost::XMultiServiceFactory> factory() const { return m_aHost.factory(); }
+    workbench::HostContext& context() const { return m_aHost.context(); }
+
+    mutable testing_support::TestHost m_aHost;
+
+private:
+    std::vector<vost::Reference<vost::XFrame>> m_aFrames;
+};
 
 } // namespace setup_test

@@ -33,11 +33,7 @@ const OUString OTHER_MODULE(workbench::FORM_DESIGN_MODULE);
 /// long-running host's.
 class BenchHost {
 public:
-    BenchHost() {
-        workbench::HostSetup aSetup = testing_support::installedSetup(m_aProfile.path());
-        aSetup.journalCapacity = 4096;
-        m_aHost = workbench::createStandInHost(std::move(aSetup));
-    }
+    BenchHost() : m_aHost(testing_support::longRunningHost(m_aProfile.path())) {}
     workbench::ModuleWindow openWindow(const OUString& rModule = MODULE) const {
         return workbench::openModuleWindow(m_aHost.context, rModule);
     }

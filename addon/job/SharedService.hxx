@@ -6,7 +6,8 @@
 #include <vost/XMultiServiceFactory.hxx>
 
 /// The host service that `rShared` names while it lives; otherwise one created anew through
-/// `xSMGR` (empty when the host has none) and kept in `rShared` for the next caller.
+/// `xSMGR` (empty when the host has none, or there is no service manager) and kept in `rShared` for
+/// the next caller.
 ///
 /// `rShared` is process-wide and the job runs on any thread, so it is read and written only
 /// under the host's global mutex. The mutex is not held while the host creates the service:
@@ -22,6 +23,8 @@ GetOrCreateSharedService(vost::WeakReference<X>& rShared,
         if (xLive.is())
             return xLive;
     }
+    if (!xSMGR.is())
+        return vost::Reference<X>();
     vost::Reference<X> xCreated(xSMGR->createInstance(rServiceName), vost::UNO_QUERY);
     vost::MutexGuard aGuard(vost::getGlobalMutex());
     rShared = vost::WeakReference<X>(xCreated);

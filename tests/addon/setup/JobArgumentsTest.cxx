@@ -90,6 +90,15 @@ TEST_F(JobArgumentsTest, WindowsOfModulesNotSupportedEndAfterTheirModuleIsTold) 
     }
 }
 
+TEST_F(JobArgumentsTest, AJobWithoutAServiceManagerCannotTellTheModuleAndSetsUpNothingMore) {
+    const setup_test::AnyModuleWindow aWindow = open(workbench::TEXT_DOCUMENT_MODULE);
+    journal().clear();
+    EXPECT_FALSE(runJob(Reference<XMultiServiceFactory>(), documentEventArguments(aWindow.document))
+                     .hasValue());
+    EXPECT_EQ(journal().count("ModuleManager.identify"), 0u);
+    EXPECT_EQ(toggleButtonsOn(aWindow.frame, workbench::TEXT_DOCUMENT_MODULE), 0);
+}
+
 TEST(JobServiceTest, AnswersAsTheJobServiceAndTheHostsJob) {
     testing_support::TestHost aHost;
     const Reference<XInterface> xFirst = MyListener::st_createInstance(aHost.factory());

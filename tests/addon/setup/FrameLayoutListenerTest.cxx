@@ -110,6 +110,28 @@ TEST_F(FrameLayoutListenerTest, PutsTheButtonBackOnAttachedComponentsAndStandard
     }
 }
 
+TEST_F(FrameLayoutListenerTest, AnotherDocumentInTheWindowGetsTheButtonBackAndActivationLeavesIt) {
+    const char* const pModule = workbench::PRESENTATION_DOCUMENT_MODULE;
+    const setup_test::AnyModuleWindow aWindow = open(pModule);
+    const Reference<FrameLayoutListener> xListener = listenTo(aWindow.frame);
+    DynamicToolbarButton::InsertTrevikButton(aWindow.frame);
+
+    context().journal.clear();
+    aWindow.frame->activate();
+    aWindow.frame->changeContext();
+    aWindow.frame->deactivate();
+    EXPECT_EQ(context().journal.count("Toolbar.getSettings"), 0u);
+
+    // The host makes the window's toolbars anew for the new document, without the button.
+    const Reference<workbench::ModuleDocument> xDocument(
+        new workbench::ModuleDocument(m_aHost.host().context, OUString::createFromAscii(pModule)));
+    const Reference<workbench::ContentlessController> xView(
+        new workbench::ContentlessController(xDocument));
+    xDocument->connectController(Reference<XController>(xView));
+    aWindow.frame->setComponent(xView, OUString::createFromAscii(pModule));
+    EXPECT_EQ(toggleButtonsOn(aWindow.frame, pModule), 1);
+}
+
 TEST_F(FrameLayoutListenerTest, InADatabaseWindowItsOwnToolbarsChangesAreIgnoredToo) {
     const Reference<XFrame> xFrame = openDatabase();
     const Reference<FrameLayoutListener> xListener = listenTo(xFrame);

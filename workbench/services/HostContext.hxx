@@ -4,6 +4,7 @@
 #include "HostOperations.hxx"
 #include "HostSetup.hxx"
 #include "Journal.hxx"
+#include "document/DocumentEventHub.hxx"
 #include "ui/ModuleToolbarStore.hxx"
 
 #include <string>
@@ -12,7 +13,7 @@
 namespace workbench {
 
 /// What every service of one stand-in host shares: its files, its journal, its faults, and the
-/// stored toolbar configuration of its modules.
+/// stored toolbar configuration of its modules, and its own listeners of document events.
 struct HostContext {
     explicit HostContext(HostSetup hostSetup)
         : setup(std::move(hostSetup)), journal(setup.journalCapacity) {}
@@ -28,6 +29,7 @@ struct HostContext {
     Journal journal;
     FaultInjector faults;
     ModuleToolbarStore toolbars;
+    DocumentEventHub documentEvents;
 };
 
 } // namespace workbench

@@ -38,6 +38,8 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
     {"DocumentObject.getImplementationName"},
     {"DocumentObject.getSupportedServiceNames"},
     {"DocumentObject.supportsService"},
+    {"EventBroadcaster.addEventListener"},
+    {"EventBroadcaster.removeEventListener"},
     {"Frame.addEventListener"},
     {"Frame.addFrameActionListener"},
     {"Frame.dispose"},
@@ -125,6 +127,8 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
 inline constexpr std::string_view HOST_EVENTS[] = {
     "Configuration.keptAside",            // a damaged user layer moved aside
     "Configuration.problem",              // a configuration file with something wrong in it
+    "Document.event",                     // a document event sent (detail: its name)
+    "Document.listenerFailed",            // a document event listener raised while told
     "Frame.activate",                     // the host gives a window the focus
     "Frame.changeContext",                // what a window's tools work on changed
     "Frame.deactivate",                   // the host takes the focus from a window

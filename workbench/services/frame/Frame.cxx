@@ -1,6 +1,8 @@
 #include "Frame.hxx"
 
 #include "../awt/ContainerWindow.hxx"
+#include "../document/DocumentEventBroadcaster.hxx"
+#include "../document/DocumentEventNames.hxx"
 #include "../ui/LayoutManager.hxx"
 #include "../ui/LayoutManagerWithoutEvents.hxx"
 #include "HostCommandDispatch.hxx"
@@ -36,8 +38,8 @@ void Frame::setComponent(const Reference<DocumentController>& xController,
                          const OUString& rModule) {
     const bool bReplacing = m_xController.is();
     if (bReplacing) {
-        tellFrameAction(FrameAction::COMPONENT_DETACHING);
-        closeComponent(xController.is() ? xController->getModel() : Reference<XModel>());
+        closeComponent(
+            prepareClosing(xController.is() ? xController->model() : Reference<XModel>()));
         if (m_xLayoutManager.is())
             m_xLayoutManager->detachModule();
     }
@@ -56,6 +58,7 @@ void Frame::activate() {
         return;
     m_bActive = true;
     tellFrameAction(FrameAction::FRAME_ACTIVATED);
+    fireDocumentEvent(document_events::FOCUS);
 }
 
 void Frame::deactivate() {
@@ -64,12 +67,18 @@ void Frame::deactivate() {
         return;
     tellFrameAction(FrameAction::FRAME_DEACTIVATING);
     m_bActive = false;
+    fireDocumentEvent(document_events::UNFOCUS);
 }
 
 void Frame::changeContext() {
     m_pContext->note("Frame.changeContext");
     if (!m_bDisposed)
         tellFrameAction(FrameAction::CONTEXT_CHANGED);
+}
+
+void Frame::saveDocument() {
+    fireDocumentEvent(document_events::SAVE);
+    fireDocumentEvent(document_events::SAVE_DONE);
 }
 
 void Frame::registerProtocolHandler(const OUString& rProtocol,
@@ -95,16 +104,14 @@ void Frame::dispose() {
     const Reference<XInterface> xSelf(static_cast<XFrame*>(this));
     if (m_bActive)
         deactivate();
-    if (m_xController.is())
-        tellFrameAction(FrameAction::COMPONENT_DETACHING);
+    const bool bClosesDocument = prepareClosing(Reference<XModel>());
     m_aListeners.disposeAll(xSelf);
     tellDisposing(m_aFrameActionListeners.takeAll(), xSelf);
     // Providers may hold the frame, as a protocol handler does.
     std::vector<ProtocolHandler> handlers;
     handlers.swap(m_aProtocolHandlers);
     closeLayout();
-    // Closing the window closes its document with it.
-    closeComponent(Reference<XModel>());
+    closeComponent(bClosesDocument);
     m_xContainerWindow.clear();
 }
 
@@ -192,14 +199,34 @@ Reference<XDispatchProvider> Frame::providerFor(const OUString& rProtocol) const
     return Reference<XDispatchProvider>();
 }
 
-void Frame::closeComponent(const Reference<XModel>& xKeptModel) {
+bool Frame::prepareClosing(const Reference<XModel>& xKeptModel) {
+    if (!m_xController.is())
+        return false;
+    // Each window shows its own document: closing the view closes the document too.
+    const bool bWithDocument = m_xController->model().is() && m_xController->model() != xKeptModel;
+    if (bWithDocument)
+        fireDocumentEvent(document_events::PREPARE_UNLOAD);
+    fireDocumentEvent(document_events::PREPARE_VIEW_CLOSING);
+    tellFrameAction(FrameAction::COMPONENT_DETACHING);
+    return bWithDocument;
+}
+
+void Frame::closeComponent(bool bWithDocument) {
     Reference<DocumentController> xController = std::move(m_xController);
     if (!xController.is())
         return;
-    Reference<XModel> xModel = xController->getModel();
+    const Reference<XModel> xModel = xController->model();
     xController->dispose();
-    if (xModel.is() && xModel != xKeptModel)
-        xModel->dispose();
+    workbench::fireDocumentEvent(xModel, document_events::VIEW_CLOSED, Reference<XFrame>(this));
+    if (!bWithDocument)
+        return;
+    workbench::fireDocumentEvent(xModel, document_events::UNLOAD, Reference<XFrame>(this));
+    xModel->dispose();
+}
+
+void Frame::fireDocumentEvent(const char* pName) {
+    if (m_xController.is())
+        workbench::fireDocumentEvent(m_xController->model(), pName, Reference<XFrame>(this));
 }
 
 void Frame::tellFrameAction(FrameAction eAction) {

@@ -55,6 +55,8 @@ public:
     void deactivate();
     /// The window's context (what is selected, what its tools work on) changed.
     void changeContext();
+    /// The user saves the document shown: OnSave, then OnSaveDone.
+    void saveDocument();
     bool isActive() const { return m_bActive; }
     std::size_t frameActionListenerCount() const { return m_aFrameActionListeners.size(); }
     /// From now on `queryDispatch` hands URLs of `rProtocol` ("vnd.qir.search:") to
@@ -99,8 +101,12 @@ private:
     using ProtocolHandler = std::pair<vost::OUString, vost::Reference<vost::XDispatchProvider>>;
     vost::Reference<vost::XDispatchProvider> providerFor(const vost::OUString& rProtocol) const;
     void closeLayout();
-    /// Disposes the view shown, and its document unless `xKeptModel` is that document.
-    void closeComponent(const vost::Reference<vost::XModel>& xKeptModel);
+    /// Announces that the view shown, and its document unless `xKeptModel` is that one, are
+    /// about to close (COMPONENT_DETACHING among them); whether the document closes.
+    bool prepareClosing(const vost::Reference<vost::XModel>& xKeptModel);
+    /// Disposes the view shown and, if `bWithDocument`, its document.
+    void closeComponent(bool bWithDocument);
+    void fireDocumentEvent(const char* pName);
     void tellFrameAction(vost::FrameAction eAction);
 
     std::shared_ptr<HostContext> m_pContext;

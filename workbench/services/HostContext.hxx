@@ -7,10 +7,25 @@
 #include "document/DocumentEventHub.hxx"
 #include "ui/ModuleToolbarStore.hxx"
 
+#include <vost/WeakReferenceHelper.hxx>
+#include <vost/XMultiServiceFactory.hxx>
+
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace workbench {
+
+class ConfigurationStore;
+
+/// What the host's own machinery (its job executor, its frames' protocol handlers) reaches of
+/// the host it runs in. Set once at start-up by createStandInHost; held weakly, since both
+/// hold the context. Empty in a context made without a host.
+struct HostServices {
+    /// Read directly, so the host's own reads are not taken for a component's calls.
+    std::weak_ptr<const ConfigurationStore> configuration;
+    vost::WeakReference<vost::XMultiServiceFactory> serviceManager;
+};
 
 /// What every service of one stand-in host shares: its files, its journal, its faults, and the
 /// stored toolbar configuration of its modules, and its own listeners of document events.
@@ -30,6 +45,7 @@ struct HostContext {
     FaultInjector faults;
     ModuleToolbarStore toolbars;
     DocumentEventHub documentEvents;
+    HostServices services;
 };
 
 } // namespace workbench

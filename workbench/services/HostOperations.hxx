@@ -134,6 +134,9 @@ inline constexpr std::string_view HOST_EVENTS[] = {
     "Frame.deactivate",                   // the host takes the focus from a window
     "Frame.listenerFailed",               // a frame action listener raised while told
     "Frame.open",                         // a document shown in a new window
+    "Job.failed",                         // a job raised (detail: job, event, message)
+    "Job.run",                            // a job run for a document event (job, event)
+    "Job.unavailable",                    // a configured job that could not be made
     "LayoutManager.userHides",            // the user hides a toolbar (View menu)
     "LayoutManager.userShows",            // the user shows a toolbar (View menu)
     "ModuleToolbarStore.rebuild",         // a module's toolbar rebuilt in all its windows

@@ -2,6 +2,7 @@
 
 #include "configuration/ConfigurationServices.hxx"
 #include "frame/FrameServices.hxx"
+#include "job/JobExecutor.hxx"
 #include "system/SystemServices.hxx"
 #include "ui/ToolbarDefinitionReader.hxx"
 #include "util/UtilServices.hxx"
@@ -18,6 +19,8 @@ StandInHost createStandInHost(HostSetup setup) {
     registerUtilServices(*host.serviceManager.get());
     registerSystemServices(*host.serviceManager.get());
     registerFrameServices(*host.serviceManager.get());
+    host.context->services.serviceManager = host.factory();
+    startJobExecutor(*host.context);
     return host;
 }
 

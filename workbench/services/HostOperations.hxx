@@ -140,6 +140,7 @@ inline constexpr std::string_view HOST_EVENTS[] = {
     "LayoutManager.userHides",            // the user hides a toolbar (View menu)
     "LayoutManager.userShows",            // the user shows a toolbar (View menu)
     "ModuleToolbarStore.rebuild",         // a module's toolbar rebuilt in all its windows
+    "ProtocolHandler.unavailable",        // a configured protocol handler that could not be made
     "SelectionSupplier.selectionChanged", // the rounds of one selection change
     "SystemShellExecute.errorMessage",    // the message the host shows when it cannot launch
     "SystemShellExecute.launch",          // the URL handler started with a URL

@@ -5,6 +5,7 @@
 #include "../document/DocumentEventNames.hxx"
 #include "../ui/LayoutManager.hxx"
 #include "../ui/LayoutManagerWithoutEvents.hxx"
+#include "ConfiguredProtocolHandler.hxx"
 #include "HostCommandDispatch.hxx"
 
 #include <vost/Exceptions.hxx>
@@ -83,6 +84,14 @@ void Frame::saveDocument() {
 
 void Frame::registerProtocolHandler(const OUString& rProtocol,
                                     const Reference<XDispatchProvider>& xProvider) {
+    keepProtocolHandler(rProtocol, xProvider);
+    // Toolbar items of that protocol found no dispatch object, or another one, until now.
+    if (m_xLayoutManager.is())
+        m_xLayoutManager->rebindToolbarControls();
+}
+
+void Frame::keepProtocolHandler(const OUString& rProtocol,
+                                const Reference<XDispatchProvider>& xProvider) {
     auto it =
         std::find_if(m_aProtocolHandlers.begin(), m_aProtocolHandlers.end(),
                      [&](const ProtocolHandler& rHandler) { return rHandler.first == rProtocol; });
@@ -90,9 +99,6 @@ void Frame::registerProtocolHandler(const OUString& rProtocol,
         it->second = xProvider;
     else
         m_aProtocolHandlers.emplace_back(rProtocol, xProvider);
-    // Toolbar items of that protocol found no dispatch object, or another one, until now.
-    if (m_xLayoutManager.is())
-        m_xLayoutManager->rebindToolbarControls();
 }
 
 void Frame::dispose() {
@@ -158,7 +164,7 @@ void Frame::removeFrameActionListener(const Reference<XFrameActionListener>& xLi
 Reference<XDispatch> Frame::queryDispatch(const URL& aURL, const OUString& sTargetFrameName,
                                           std::int32_t nSearchFlags) {
     m_pContext->enter("Frame.queryDispatch", aURL.Complete.toUtf8());
-    if (const Reference<XDispatchProvider> xProvider = providerFor(aURL.Protocol); xProvider.is())
+    if (const Reference<XDispatchProvider> xProvider = providerFor(aURL); xProvider.is())
         return xProvider->queryDispatch(aURL, sTargetFrameName, nSearchFlags);
     if (!aURL.Protocol.equalsAscii(HOST_COMMAND_PROTOCOL) || !m_xController.is() ||
         !m_xController->supportsCommand(aURL.Path))
@@ -192,11 +198,19 @@ Any Frame::getPropertyValue(const OUString& aPropertyName) {
     return Any(m_xPublishedLayoutManager);
 }
 
-Reference<XDispatchProvider> Frame::providerFor(const OUString& rProtocol) const {
+Reference<XDispatchProvider> Frame::providerFor(const URL& rURL) {
     for (const ProtocolHandler& rHandler : m_aProtocolHandlers)
-        if (rHandler.first == rProtocol)
+        if (rHandler.first == rURL.Protocol)
             return rHandler.second;
-    return Reference<XDispatchProvider>();
+    if (m_bDisposed || rURL.Protocol.isEmpty() || rURL.Protocol.equalsAscii(HOST_COMMAND_PROTOCOL))
+        return Reference<XDispatchProvider>();
+    // Kept until the frame goes, like a registered one; one that cannot be made is tried again
+    // at the next query.
+    Reference<XDispatchProvider> xHandler =
+        createConfiguredHandler(*m_pContext, rURL.Complete, Reference<XFrame>(this));
+    if (xHandler.is())
+        keepProtocolHandler(rURL.Protocol, xHandler);
+    return xHandler;
 }
 
 bool Frame::prepareClosing(const Reference<XModel>& xKeptModel) {

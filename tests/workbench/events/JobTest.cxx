@@ -1,6 +1,7 @@
 // The host runs the jobs its configuration joins to document events, with a job's arguments.
 #include <AddonServices.hxx>
 #include <DocumentHelpers.hxx>
+#include <ExtraLayer.hxx>
 #include <TestHost.hxx>
 
 #include <services/database/DatabaseWindow.hxx>
@@ -154,6 +155,49 @@ TEST(Jobs, AJobThatCannotBeMadeIsJournaledAndSkipped) {
         EXPECT_TRUE(window.frame->isActive());
         window.frame->dispose();
     }
+}
+
+TEST(Jobs, AJobGetsItsConfiguredArgumentsAndAnUndeclaredJobIsSkipped) {
+    testing_support::HostWithExtraLayer layer;
+    layer.writeLayerFile("MoreJobs.schema.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<schema root="org.velmoraine.Office.Jobs">
+  <group name="Jobs">
+    <group name="TrevikWindowSetup">
+      <group name="Arguments"><prop name="Mode" type="string"/></group>
+    </group>
+  </group>
+  <group name="Events">
+    <group name="OnFocus">
+      <group name="JoinedJobs"><group name="Undeclared"/><group name="TrevikWindowSetup"/></group>
+    </group>
+  </group>
+</schema>)");
+    layer.writeLayerFile("MoreJobs.data.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<data root="org.velmoraine.Office.Jobs">
+  <group name="Jobs">
+    <group name="TrevikWindowSetup">
+      <group name="Arguments"><value name="Mode">quiet</value></group>
+    </group>
+  </group>
+</data>)");
+    StandInHost host = layer.start();
+    std::vector<Sequence<NamedValue>> runs;
+    host.serviceManager->registerService(JOB_SERVICE, [&runs](const Sequence<Any>&) {
+        return Reference<XInterface>(static_cast<XJob*>(new TestJob(runs, {})));
+    });
+    DatabaseWindow window = openDatabaseWindow(host.context);
+    ASSERT_EQ(runs.size(), 2u) << "OnNew and OnFocus";
+    for (const Sequence<NamedValue>& rRun : runs) {
+        const auto jobConfig = valueOf(rRun, "JobConfig").get<Sequence<NamedValue>>();
+        ASSERT_EQ(jobConfig.getLength(), 1);
+        EXPECT_EQ(jobConfig[0].Name.toUtf8(), "Mode");
+        EXPECT_EQ(jobConfig[0].Value.get<OUString>().toUtf8(), "quiet");
+    }
+    const auto skipped = host.context->journal.entries("Job.unavailable");
+    ASSERT_EQ(skipped.size(), 1u);
+    EXPECT_EQ(skipped[0].detail, "Undeclared: no service configured");
+    window.frame->dispose();
+    runs.clear();
 }
 
 TEST(Jobs, RunningJobsLeavesNothingBehind) {

@@ -6,6 +6,7 @@
 #include "Journal.hxx"
 #include "document/DocumentEventHub.hxx"
 #include "ui/ModuleToolbarStore.hxx"
+#include "ui/ModuleUIConfigurations.hxx"
 
 #include <vost/WeakReferenceHelper.hxx>
 #include <vost/XMultiServiceFactory.hxx>
@@ -27,8 +28,9 @@ struct HostServices {
     vost::WeakReference<vost::XMultiServiceFactory> serviceManager;
 };
 
-/// What every service of one stand-in host shares: its files, its journal, its faults, and the
-/// stored toolbar configuration of its modules, and its own listeners of document events.
+/// What every service of one stand-in host shares: its files, its journal, its faults, the
+/// stored toolbar configuration of its modules and their user-interface configurations, and
+/// its own listeners of document events.
 struct HostContext {
     explicit HostContext(HostSetup hostSetup)
         : setup(std::move(hostSetup)), journal(setup.journalCapacity) {}
@@ -44,8 +46,14 @@ struct HostContext {
     Journal journal;
     FaultInjector faults;
     ModuleToolbarStore toolbars;
+    ModuleUIConfigurations uiConfigurations;
     DocumentEventHub documentEvents;
     HostServices services;
 };
+
+/// The host of an object that the host itself keeps (a module's user-interface configuration,
+/// its images) and that therefore links to it weakly, so the host can still end. Raises
+/// RuntimeException once the host is gone.
+std::shared_ptr<HostContext> liveHost(const std::weak_ptr<HostContext>& rHost);
 
 } // namespace workbench

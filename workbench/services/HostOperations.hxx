@@ -21,6 +21,13 @@ struct HostOperationInfo {
 /// are "ConfigurationAccess.*"; an update access adds "ConfigurationUpdateAccess.*". Both
 /// forms of createInstance are one operation per factory.
 inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
+    {"ActionTriggerContainer.createInstance", true},
+    {"ActionTriggerContainer.getAvailableServiceNames"},
+    {"ActionTriggerContainer.getByIndex"},
+    {"ActionTriggerContainer.getCount"},
+    {"ActionTriggerContainer.insertByIndex"},
+    {"ActionTriggerContainer.removeByIndex"},
+    {"ActionTriggerContainer.replaceByIndex"},
     {"ConfigurationAccess.getByName"},
     {"ConfigurationAccess.getElementNames"},
     {"ConfigurationAccess.hasByName"},
@@ -33,6 +40,8 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
     {"Controller.dispose"},
     {"Controller.getFrame"},
     {"Controller.getModel"},
+    {"Controller.registerContextMenuInterceptor"},
+    {"Controller.releaseContextMenuInterceptor"},
     {"Controller.removeEventListener"},
     {"DispatchHelper.executeDispatch"},
     {"DocumentObject.getImplementationName"},
@@ -51,9 +60,14 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
     {"Frame.removeEventListener"},
     {"Frame.removeFrameActionListener"},
     {"Frame.setPropertyValue"},
+    {"Graphic.getHeight"},
+    {"Graphic.getWidth"},
+    {"GraphicProvider.queryGraphic"},
     {"HostCommand.addStatusListener"},
     {"HostCommand.dispatch"},
     {"HostCommand.removeStatusListener"},
+    {"ImageManager.hasImage"},
+    {"ImageManager.insertImages"},
     {"IndexAccess.getByIndex"},
     {"IndexAccess.getCount"},
     {"IndexContainer.insertByIndex"},
@@ -66,6 +80,11 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
     {"LayoutManager.isElementVisible"},
     {"LayoutManager.removeLayoutManagerEventListener"},
     {"LayoutManager.showElement"},
+    {"MenuEntry.getImplementationName"},
+    {"MenuEntry.getPropertyValue"},
+    {"MenuEntry.getSupportedServiceNames"},
+    {"MenuEntry.setPropertyValue"},
+    {"MenuEntry.supportsService"},
     {"Model.addEventListener"},
     {"Model.dispose"},
     {"Model.getCurrentController"},
@@ -73,6 +92,7 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
     {"Model.getSupportedServiceNames"},
     {"Model.removeEventListener"},
     {"Model.supportsService"},
+    {"ModuleUIConfigurationManagerSupplier.getUIConfigurationManager"},
     {"ModuleManager.identify"},
     {"PathSubstitution.substituteVariables"},
     {"SearchBox.disposing"},
@@ -120,6 +140,9 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
     {"Transferable.getTransferData"},
     {"Transferable.isDataFlavorSupported"},
     {"TransferableSupplier.getTransferable"},
+    {"UIConfigurationManager.addConfigurationListener"},
+    {"UIConfigurationManager.getImageManager"},
+    {"UIConfigurationManager.removeConfigurationListener"},
 };
 
 /// What the host journals of its own doing, for tests to observe: nobody calls these, so
@@ -127,6 +150,12 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
 inline constexpr std::string_view HOST_EVENTS[] = {
     "Configuration.keptAside",            // a damaged user layer moved aside
     "Configuration.problem",              // a configuration file with something wrong in it
+    "ContextMenu.badEntry",               // an entry left out of the shown menu, and why
+    "ContextMenu.callFailed",             // a frame or dispatch object raised for a menu entry
+    "ContextMenu.cancelled",              // an interceptor cancelled the menu
+    "ContextMenu.interceptorFailed",      // an interceptor that raised or answered nonsense
+    "ContextMenu.open",                   // the user opens a view's context menu
+    "ContextMenu.shown",                  // the menu shown, after the interceptors
     "Document.event",                     // a document event sent (detail: its name)
     "Document.listenerFailed",            // a document event listener raised while told
     "Frame.activate",                     // the host gives a window the focus
@@ -152,7 +181,10 @@ inline constexpr std::string_view HOST_EVENTS[] = {
     "ToolbarControl.badItem",             // a toolbar item that gets no control, or a plain one
     "ToolbarControl.callFailed",          // a frame or dispatch object raised when a control called
     "ToolbarControl.ignored",             // a status event a control could not obey
-    "View.ExecuteSearch",                 // the find command in a view with no text to search
+    "UIConfigurationManager.userAddsToolbar",     // the user adds a toolbar to a module
+    "UIConfigurationManager.userReplacesToolbar", // the user gives a module's toolbar new items
+    "UIConfigurationManager.userResetsToolbar",   // the user resets a module's toolbar
+    "View.ExecuteSearch", // the find command in a view with no text to search
 };
 
 /// The entry of `name` in HOST_OPERATIONS, or nullptr.

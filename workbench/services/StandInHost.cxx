@@ -2,9 +2,11 @@
 
 #include "configuration/ConfigurationServices.hxx"
 #include "frame/FrameServices.hxx"
+#include "graphic/GraphicServices.hxx"
 #include "job/JobExecutor.hxx"
 #include "system/SystemServices.hxx"
 #include "ui/ToolbarDefinitionReader.hxx"
+#include "ui/UIServices.hxx"
 #include "util/UtilServices.hxx"
 
 namespace workbench {
@@ -19,9 +21,13 @@ StandInHost createStandInHost(HostSetup setup) {
     registerUtilServices(*host.serviceManager.get());
     registerSystemServices(*host.serviceManager.get());
     registerFrameServices(*host.serviceManager.get());
+    registerUIServices(*host.serviceManager.get());
+    registerGraphicServices(*host.serviceManager.get());
     host.context->services.serviceManager = host.factory();
     startJobExecutor(*host.context);
     return host;
 }
+
+void StandInHost::close() const { context->uiConfigurations.close(); }
 
 } // namespace workbench

@@ -4,13 +4,20 @@
 #include <TestHost.hxx>
 
 #include <services/frame/CommandUrl.hxx>
+#include <services/graphic/Graphic.hxx>
+#include <services/menu/ActionTriggerContainer.hxx>
+#include <services/menu/MenuServiceNames.hxx>
 #include <services/ui/LayoutManager.hxx>
 
 #include <vost/Exceptions.hxx>
 #include <vost/container/XIndexAccess.hxx>
 #include <vost/container/XIndexContainer.hxx>
+#include <vost/graphic/XGraphicProvider.hxx>
 #include <vost/system/SystemShellExecuteFlags.hxx>
 #include <vost/system/XSystemShellExecute.hxx>
+#include <vost/ui/XImageManager.hxx>
+#include <vost/ui/XModuleUIConfigurationManagerSupplier.hxx>
+#include <vost/ui/XUIConfiguration.hxx>
 #include <vost/util/XStringSubstitution.hxx>
 
 #include <gtest/gtest.h>
@@ -30,6 +37,26 @@ struct Scene {
     const OUString standardBar = "private:resource/toolbar/standardbar";
 
     Reference<XMultiServiceFactory> factory() const { return host.factory(); }
+    Reference<ActionTriggerContainer> menu() {
+        return new ActionTriggerContainer(host.host().context);
+    }
+    Reference<XPropertySet> menuEntry() {
+        return Reference<XPropertySet>(menu()->createInstance(ACTION_TRIGGER_SERVICE),
+                                       UNO_QUERY_THROW);
+    }
+    Reference<XUIConfigurationManager> textConfiguration() {
+        return Reference<XModuleUIConfigurationManagerSupplier>(
+                   factory()->createInstance(
+                       "com.qir.vost.ui.ModuleUIConfigurationManagerSupplier"),
+                   UNO_QUERY_THROW)
+            ->getUIConfigurationManager("com.qir.vost.text.TextDocument");
+    }
+    Reference<XGraphic> graphic() {
+        return Reference<XGraphic>(new Graphic(host.host().context, "file:///a.png", 1, 1));
+    }
+    Reference<XImageManager> textImages() {
+        return Reference<XImageManager>(textConfiguration()->getImageManager(), UNO_QUERY_THROW);
+    }
     Reference<XIndexAccess> selectedRanges() {
         window.view->selectRange(0, 5);
         return Reference<XIndexAccess>(window.view->getSelection(), UNO_QUERY_THROW);
@@ -121,6 +148,59 @@ const OperationCase OPERATIONS[] = {
      [](Scene& s) {
          s.window.document->removeEventListener(Reference<vost::document::XEventListener>());
      }},
+    {"Controller.registerContextMenuInterceptor",
+     [](Scene& s) { s.window.view->registerContextMenuInterceptor({}); }},
+    {"Controller.releaseContextMenuInterceptor",
+     [](Scene& s) { s.window.view->releaseContextMenuInterceptor({}); }},
+    {"ActionTriggerContainer.createInstance",
+     [](Scene& s) { s.menu()->createInstanceWithArguments(ACTION_TRIGGER_SERVICE, {}); }},
+    {"ActionTriggerContainer.getAvailableServiceNames",
+     [](Scene& s) { s.menu()->getAvailableServiceNames(); }},
+    {"ActionTriggerContainer.getCount", [](Scene& s) { s.menu()->getCount(); }},
+    {"ActionTriggerContainer.getByIndex", [](Scene& s) { s.menu()->getByIndex(0); }},
+    {"ActionTriggerContainer.insertByIndex",
+     [](Scene& s) { s.menu()->insertByIndex(0, Any(s.menuEntry())); }},
+    {"ActionTriggerContainer.replaceByIndex",
+     [](Scene& s) { s.menu()->replaceByIndex(0, Any(s.menuEntry())); }},
+    {"ActionTriggerContainer.removeByIndex", [](Scene& s) { s.menu()->removeByIndex(0); }},
+    {"MenuEntry.setPropertyValue",
+     [](Scene& s) { s.menuEntry()->setPropertyValue("Text", Any(OUString("Find"))); }},
+    {"MenuEntry.getPropertyValue", [](Scene& s) { s.menuEntry()->getPropertyValue("Text"); }},
+    {"MenuEntry.supportsService",
+     [](Scene& s) {
+         Reference<XServiceInfo>(s.menuEntry(), UNO_QUERY_THROW)->supportsService("x");
+     }},
+    {"MenuEntry.getImplementationName",
+     [](Scene& s) {
+         Reference<XServiceInfo>(s.menuEntry(), UNO_QUERY_THROW)->getImplementationName();
+     }},
+    {"MenuEntry.getSupportedServiceNames",
+     [](Scene& s) {
+         Reference<XServiceInfo>(s.menuEntry(), UNO_QUERY_THROW)->getSupportedServiceNames();
+     }},
+    {"ModuleUIConfigurationManagerSupplier.getUIConfigurationManager",
+     [](Scene& s) { s.textConfiguration(); }},
+    {"UIConfigurationManager.addConfigurationListener",
+     [](Scene& s) {
+         Reference<XUIConfiguration>(s.textConfiguration(), UNO_QUERY_THROW)
+             ->addConfigurationListener({});
+     }},
+    {"UIConfigurationManager.removeConfigurationListener",
+     [](Scene& s) {
+         Reference<XUIConfiguration>(s.textConfiguration(), UNO_QUERY_THROW)
+             ->removeConfigurationListener({});
+     }},
+    {"UIConfigurationManager.getImageManager", [](Scene& s) { s.textImages(); }},
+    {"ImageManager.hasImage", [](Scene& s) { s.textImages()->hasImage(0, ".kiv:Open"); }},
+    {"ImageManager.insertImages", [](Scene& s) { s.textImages()->insertImages(0, {}, {}); }},
+    {"GraphicProvider.queryGraphic",
+     [](Scene& s) {
+         Reference<XGraphicProvider>(
+             s.factory()->createInstance("com.qir.vost.graphic.GraphicProvider"), UNO_QUERY_THROW)
+             ->queryGraphic({});
+     }},
+    {"Graphic.getWidth", [](Scene& s) { s.graphic()->getWidth(); }},
+    {"Graphic.getHeight", [](Scene& s) { s.graphic()->getHeight(); }},
 };
 
 TEST(HostOperations, EachCallIsJournaledAndThenRaisesTheFaultArmedForIt) {

@@ -1,5 +1,7 @@
 #include "LayoutManager.hxx"
 
+#include "ListenerRegistration.hxx"
+
 #include <vost/Exceptions.hxx>
 #include <vost/frame/LayoutManagerEvents.hxx>
 
@@ -64,14 +66,7 @@ void LayoutManager::dispose() {
     }
     for (const Element& rElement : takeElements())
         rElement.toolbar->close();
-    const EventObject event{self()};
-    for (const Reference<XLayoutManagerListener>& xListener : listeners) {
-        try {
-            xListener->disposing(event);
-        } catch (const Exception&) {
-            // The window closes regardless; the other listeners must still let go of it.
-        }
-    }
+    tellDisposing(listeners, self());
 }
 
 void LayoutManager::setVisibleAsUser(const OUString& rResourceURL, bool bVisible) {
@@ -151,25 +146,14 @@ bool LayoutManager::isElementVisible(const OUString& aName) {
 void LayoutManager::addLayoutManagerEventListener(
     const Reference<XLayoutManagerListener>& xListener) {
     m_pContext->enter("LayoutManager.addLayoutManagerEventListener");
-    if (!xListener.is())
-        return;
-    {
-        const std::lock_guard<std::mutex> guard(m_aMutex);
-        if (!m_bDisposed) {
-            m_aListeners.push_back(xListener);
-            return;
-        }
-    }
-    xListener->disposing(EventObject{self()});
+    if (xListener.is())
+        addListenerUnlessDisposed(m_aMutex, m_aListeners, m_bDisposed, xListener, self());
 }
 
 void LayoutManager::removeLayoutManagerEventListener(
     const Reference<XLayoutManagerListener>& xListener) {
     m_pContext->enter("LayoutManager.removeLayoutManagerEventListener");
-    const std::lock_guard<std::mutex> guard(m_aMutex);
-    auto it = std::find(m_aListeners.begin(), m_aListeners.end(), xListener);
-    if (it != m_aListeners.end())
-        m_aListeners.erase(it);
+    removeListener(m_aMutex, m_aListeners, xListener);
 }
 
 void LayoutManager::ensureCreated(const OUString& rResourceURL) {

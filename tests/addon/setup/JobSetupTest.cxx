@@ -4,11 +4,17 @@
 // The job installs the images once per module and process, so each test that needs a module's
 // first run has a module of its own: text (the order of a first run), drawing (later runs),
 // form design, report design and XML form (dropped failures), master document and presentation
-// (failures passed on). The Web document is JobArgumentsTest's.
+// (failures passed on), database (runs by the host's job mechanism). The Web document is
+// JobArgumentsTest's.
 #include "SetupFixture.hxx"
 
 #include <DocumentHelpers.hxx>
 
+#include <AddonServices.hxx>
+
+#include <job/MyListener.hxx>
+
+#include <services/database/DatabaseWindow.hxx>
 #include <services/frame/Frame.hxx>
 #include <services/frame/ModuleIdentifiers.hxx>
 
@@ -31,6 +37,7 @@ const Operations SETUP_CALLS = {
     "Controller.registerContextMenuInterceptor",
     "Controller.getFrame",
     "ModuleManager.identify",
+    "EventBroadcaster.addEventListener",
     "ModuleUIConfigurationManagerSupplier.getUIConfigurationManager",
     "UIConfigurationManager.getImageManager",
     "ImageManager.hasImage",
@@ -60,6 +67,7 @@ TEST_F(JobSetupTest, AFirstRunSetsUpTheWindowInTheOrderOfItsSteps) {
                                 "Model.getCurrentController",
                                 "Controller.getFrame",
                                 "ModuleManager.identify",
+                                "EventBroadcaster.addEventListener",
                                 "ModuleUIConfigurationManagerSupplier.getUIConfigurationManager",
                                 "UIConfigurationManager.getImageManager",
                                 "ImageManager.hasImage",
@@ -74,6 +82,7 @@ TEST_F(JobSetupTest, AFirstRunSetsUpTheWindowInTheOrderOfItsSteps) {
                                 "Toolbar.setSettings",
                             }));
     EXPECT_EQ(toggleButtonsOn(aWindow.frame, workbench::TEXT_DOCUMENT_MODULE), 1);
+    EXPECT_EQ(aWindow.document->documentEventListenerCount(), 1u);
 }
 
 TEST_F(JobSetupTest, LaterRunsOfAModuleSetUpTheirWindowButNotTheImages) {
@@ -86,12 +95,14 @@ TEST_F(JobSetupTest, LaterRunsOfAModuleSetUpTheirWindowButNotTheImages) {
     runFor(aSecond);
     EXPECT_EQ(context().journal.count("ImageManager.hasImage"), 0u);
     EXPECT_EQ(context().journal.count("Frame.addFrameActionListener"), 1u);
+    EXPECT_EQ(aSecond.document->documentEventListenerCount(), 1u);
     EXPECT_EQ(configurationListeners(pModule), 2u);
     EXPECT_EQ(toggleButtonsOn(aSecond.frame, pModule), 1);
 
-    // Again for the same document: another listener, the button once.
+    // Again for the same document: more listeners, the button once.
     runFor(aSecond);
     EXPECT_EQ(context().journal.count("Frame.addFrameActionListener"), 1u);
+    EXPECT_EQ(aSecond.document->documentEventListenerCount(), 2u);
     EXPECT_EQ(configurationListeners(pModule), 3u);
     EXPECT_EQ(toggleButtonsOn(aSecond.frame, pModule), 1);
 }
@@ -154,6 +165,7 @@ TEST_F(JobSetupTest, OtherFailuresReachTheCallerAndWhatWasSetUpStays) {
     context().faults.arm("Frame.addFrameActionListener", RuntimeException(OUString("refused")));
     EXPECT_THROW(runFor(aOther), RuntimeException);
     EXPECT_EQ(context().journal.count("ImageManager.insertImages"), 4u);
+    EXPECT_EQ(aOther.document->documentEventListenerCount(), 1u);
     EXPECT_EQ(configurationListeners(pModule), 0u);
     EXPECT_EQ(toggleButtonsOn(aOther.frame, pModule), 0);
 
@@ -163,6 +175,37 @@ TEST_F(JobSetupTest, OtherFailuresReachTheCallerAndWhatWasSetUpStays) {
     EXPECT_EQ(configurationListeners(pModule), 1u);
     EXPECT_EQ(context().journal.count("Frame.removeFrameActionListener"), 0u);
     EXPECT_EQ(toggleButtonsOn(aOther.frame, pModule), 0);
+}
+
+TEST_F(JobSetupTest, TheHostsJobMechanismRunsItForNewAndOpenedDocumentsAndHearsItsFailures) {
+    testing_support::registerComponentService(m_aHost.host(), testing_support::JOB_SERVICE,
+                                              MyListener::st_createInstance);
+    const char* const pModule = workbench::DATABASE_DOCUMENT_MODULE;
+    const auto aNew = workbench::openDatabaseWindow(m_aHost.host().context);
+    remember(aNew.frame);
+    EXPECT_EQ(toggleButtonsOn(aNew.frame, pModule), 1);
+    EXPECT_EQ(context().journal.count("ImageManager.insertImages"), 4u);
+    EXPECT_EQ(aNew.document->documentEventListenerCount(), 1u);
+
+    workbench::FrameOptions aLoaded;
+    aLoaded.origin = workbench::DocumentOrigin::Loaded;
+    context().journal.clear();
+    const auto aOpened = workbench::openDatabaseWindow(m_aHost.host().context, aLoaded);
+    remember(aOpened.frame);
+    EXPECT_EQ(toggleButtonsOn(aOpened.frame, pModule), 1);
+    const auto aRuns = context().journal.entries("Job.run");
+    ASSERT_EQ(aRuns.size(), 1u);
+    EXPECT_NE(aRuns[0].detail.find("OnLoad"), std::string::npos);
+    EXPECT_EQ(context().journal.count("ImageManager.hasImage"), 0u);
+
+    // What the job passes on reaches the mechanism; the window opens, and keeps what was set up.
+    context().journal.clear();
+    context().faults.arm("Frame.addFrameActionListener", RuntimeException(OUString("refused")));
+    const auto aFailed = workbench::openDatabaseWindow(m_aHost.host().context);
+    remember(aFailed.frame);
+    EXPECT_EQ(context().journal.count("Job.failed"), 1u);
+    EXPECT_EQ(aFailed.document->documentEventListenerCount(), 1u);
+    EXPECT_EQ(toggleButtonsOn(aFailed.frame, pModule), 0);
 }
 
 } // namespace

@@ -23,22 +23,24 @@ void FrameLayoutListener::setFrameToListen(const Reference<XFrame>& rFrame) {
     m_xModuleMgr.set(m_xSrvMgr->createInstance("com.qir.vost.frame.ModuleManager"), UNO_QUERY);
 
     const OUString aModuleIdentifier = identifyFrame(rFrame);
-    if (!aModuleIdentifier.isEmpty()) {
-        const Reference<XModuleUIConfigurationManagerSupplier> xSupplier(
-            m_xSrvMgr->createInstance("com.qir.vost.ui.ModuleUIConfigurationManagerSupplier"),
-            UNO_QUERY);
-        if (xSupplier.is()) {
-            const Reference<XUIConfiguration> xUIConfiguration(
-                xSupplier->getUIConfigurationManager(aModuleIdentifier), UNO_QUERY);
-            // A manager that cannot tell of its changes leaves only the frame's actions.
-            if (xUIConfiguration.is()) {
-                xUIConfiguration->addConfigurationListener(
-                    Reference<XUIConfigurationListener>(this));
-                m_xWeakUIConfiguration = WeakReference<XUIConfiguration>(xUIConfiguration);
-            }
-        }
-    }
+    if (!aModuleIdentifier.isEmpty())
+        listenToModuleConfiguration(aModuleIdentifier);
     m_bFrameInit = true;
+}
+
+void FrameLayoutListener::listenToModuleConfiguration(const OUString& rModuleIdentifier) {
+    const Reference<XModuleUIConfigurationManagerSupplier> xSupplier(
+        m_xSrvMgr->createInstance("com.qir.vost.ui.ModuleUIConfigurationManagerSupplier"),
+        UNO_QUERY);
+    if (!xSupplier.is())
+        return;
+    const Reference<XUIConfiguration> xUIConfiguration(
+        xSupplier->getUIConfigurationManager(rModuleIdentifier), UNO_QUERY);
+    // A manager that cannot tell of its changes leaves only the frame's actions.
+    if (!xUIConfiguration.is())
+        return;
+    xUIConfiguration->addConfigurationListener(Reference<XUIConfigurationListener>(this));
+    m_xWeakUIConfiguration = WeakReference<XUIConfiguration>(xUIConfiguration);
 }
 
 void FrameLayoutListener::frameAction(const FrameActionEvent& Action) {

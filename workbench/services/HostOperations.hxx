@@ -21,6 +21,13 @@ struct HostOperationInfo {
 /// are "ConfigurationAccess.*"; an update access adds "ConfigurationUpdateAccess.*". Both
 /// forms of createInstance are one operation per factory.
 inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
+    {"ActionTriggerContainer.createInstance", true},
+    {"ActionTriggerContainer.getAvailableServiceNames"},
+    {"ActionTriggerContainer.getByIndex"},
+    {"ActionTriggerContainer.getCount"},
+    {"ActionTriggerContainer.insertByIndex"},
+    {"ActionTriggerContainer.removeByIndex"},
+    {"ActionTriggerContainer.replaceByIndex"},
     {"ConfigurationAccess.getByName"},
     {"ConfigurationAccess.getElementNames"},
     {"ConfigurationAccess.hasByName"},
@@ -33,6 +40,8 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
     {"Controller.dispose"},
     {"Controller.getFrame"},
     {"Controller.getModel"},
+    {"Controller.registerContextMenuInterceptor"},
+    {"Controller.releaseContextMenuInterceptor"},
     {"Controller.removeEventListener"},
     {"DispatchHelper.executeDispatch"},
     {"DocumentObject.getImplementationName"},
@@ -62,6 +71,11 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
     {"LayoutManager.isElementVisible"},
     {"LayoutManager.removeLayoutManagerEventListener"},
     {"LayoutManager.showElement"},
+    {"MenuEntry.getImplementationName"},
+    {"MenuEntry.getPropertyValue"},
+    {"MenuEntry.getSupportedServiceNames"},
+    {"MenuEntry.setPropertyValue"},
+    {"MenuEntry.supportsService"},
     {"Model.addEventListener"},
     {"Model.dispose"},
     {"Model.getCurrentController"},
@@ -123,6 +137,12 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
 inline constexpr std::string_view HOST_EVENTS[] = {
     "Configuration.keptAside",            // a damaged user layer moved aside
     "Configuration.problem",              // a configuration file with something wrong in it
+    "ContextMenu.badEntry",               // an entry left out of the shown menu, and why
+    "ContextMenu.callFailed",             // a frame or dispatch object raised for a menu entry
+    "ContextMenu.cancelled",              // an interceptor cancelled the menu
+    "ContextMenu.interceptorFailed",      // an interceptor that raised or answered nonsense
+    "ContextMenu.open",                   // the user opens a view's context menu
+    "ContextMenu.shown",                  // the menu shown, after the interceptors
     "Frame.open",                         // a document shown in a new window
     "LayoutManager.userHides",            // the user hides a toolbar (View menu)
     "LayoutManager.userShows",            // the user shows a toolbar (View menu)

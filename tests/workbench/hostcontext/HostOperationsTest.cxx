@@ -4,6 +4,8 @@
 #include <TestHost.hxx>
 
 #include <services/frame/CommandUrl.hxx>
+#include <services/menu/ActionTriggerContainer.hxx>
+#include <services/menu/MenuServiceNames.hxx>
 #include <services/ui/LayoutManager.hxx>
 
 #include <vost/Exceptions.hxx>
@@ -30,6 +32,13 @@ struct Scene {
     const OUString standardBar = "private:resource/toolbar/standardbar";
 
     Reference<XMultiServiceFactory> factory() const { return host.factory(); }
+    Reference<ActionTriggerContainer> menu() {
+        return new ActionTriggerContainer(host.host().context);
+    }
+    Reference<XPropertySet> menuEntry() {
+        return Reference<XPropertySet>(menu()->createInstance(ACTION_TRIGGER_SERVICE),
+                                       UNO_QUERY_THROW);
+    }
     Reference<XIndexAccess> selectedRanges() {
         window.view->selectRange(0, 5);
         return Reference<XIndexAccess>(window.view->getSelection(), UNO_QUERY_THROW);
@@ -110,6 +119,36 @@ const OperationCase OPERATIONS[] = {
              ->insertByIndex(0, Any());
      }},
     {"Model.supportsService", [](Scene& s) { s.window.document->supportsService("x"); }},
+    {"Controller.registerContextMenuInterceptor",
+     [](Scene& s) { s.window.view->registerContextMenuInterceptor({}); }},
+    {"Controller.releaseContextMenuInterceptor",
+     [](Scene& s) { s.window.view->releaseContextMenuInterceptor({}); }},
+    {"ActionTriggerContainer.createInstance",
+     [](Scene& s) { s.menu()->createInstanceWithArguments(ACTION_TRIGGER_SERVICE, {}); }},
+    {"ActionTriggerContainer.getAvailableServiceNames",
+     [](Scene& s) { s.menu()->getAvailableServiceNames(); }},
+    {"ActionTriggerContainer.getCount", [](Scene& s) { s.menu()->getCount(); }},
+    {"ActionTriggerContainer.getByIndex", [](Scene& s) { s.menu()->getByIndex(0); }},
+    {"ActionTriggerContainer.insertByIndex",
+     [](Scene& s) { s.menu()->insertByIndex(0, Any(s.menuEntry())); }},
+    {"ActionTriggerContainer.replaceByIndex",
+     [](Scene& s) { s.menu()->replaceByIndex(0, Any(s.menuEntry())); }},
+    {"ActionTriggerContainer.removeByIndex", [](Scene& s) { s.menu()->removeByIndex(0); }},
+    {"MenuEntry.setPropertyValue",
+     [](Scene& s) { s.menuEntry()->setPropertyValue("Text", Any(OUString("Find"))); }},
+    {"MenuEntry.getPropertyValue", [](Scene& s) { s.menuEntry()->getPropertyValue("Text"); }},
+    {"MenuEntry.supportsService",
+     [](Scene& s) {
+         Reference<XServiceInfo>(s.menuEntry(), UNO_QUERY_THROW)->supportsService("x");
+     }},
+    {"MenuEntry.getImplementationName",
+     [](Scene& s) {
+         Reference<XServiceInfo>(s.menuEntry(), UNO_QUERY_THROW)->getImplementationName();
+     }},
+    {"MenuEntry.getSupportedServiceNames",
+     [](Scene& s) {
+         Reference<XServiceInfo>(s.menuEntry(), UNO_QUERY_THROW)->getSupportedServiceNames();
+     }},
 };
 
 TEST(HostOperations, EachCallIsJournaledAndThenRaisesTheFaultArmedForIt) {

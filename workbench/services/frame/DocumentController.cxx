@@ -37,6 +37,7 @@ void DocumentController::dispose() {
     releaseDocument();
     m_aSelectionListeners.disposeAll(xSelf);
     m_aListeners.disposeAll(xSelf);
+    m_aInterceptors.clear();
     m_xModel.clear();
 }
 
@@ -86,6 +87,19 @@ void DocumentController::removeSelectionChangeListener(
 Reference<XTransferable> DocumentController::getTransferable() {
     m_pContext->enter("TransferableSupplier.getTransferable");
     return m_bDisposed ? Reference<XTransferable>() : transferSelection();
+}
+
+void DocumentController::registerContextMenuInterceptor(
+    const Reference<XContextMenuInterceptor>& xInterceptor) {
+    m_pContext->enter("Controller.registerContextMenuInterceptor");
+    if (!m_bDisposed)
+        m_aInterceptors.add(xInterceptor);
+}
+
+void DocumentController::releaseContextMenuInterceptor(
+    const Reference<XContextMenuInterceptor>& xInterceptor) {
+    m_pContext->enter("Controller.releaseContextMenuInterceptor");
+    m_aInterceptors.remove(xInterceptor);
 }
 
 void DocumentController::selectionChanged() {

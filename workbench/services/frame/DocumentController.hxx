@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../HostContext.hxx"
+#include "../menu/ContextMenuInterceptors.hxx"
 #include "ComponentListeners.hxx"
 #include "SelectionListeners.hxx"
 
@@ -10,6 +11,7 @@
 #include <vost/WeakReferenceHelper.hxx>
 #include <vost/datatransfer/XTransferableSupplier.hxx>
 #include <vost/frame/XController.hxx>
+#include <vost/ui/XContextMenuInterception.hxx>
 #include <vost/view/XSelectionSupplier.hxx>
 
 #include <memory>
@@ -30,23 +32,31 @@ inline constexpr char SEARCH_STRING_ARGUMENT[] = "SearchItem.SearchString";
 ///
 /// The view holds its model; it holds its frame only weakly (the frame holds the view).
 /// Operations: "Controller.<operation>" for XComponent and XController, and
-/// "SelectionSupplier.<operation>", "TransferableSupplier.getTransferable".
-class DocumentController : public vost::WeakImplHelper3<vost::XController, vost::XSelectionSupplier,
-                                                        vost::XTransferableSupplier> {
+/// "SelectionSupplier.<operation>", "TransferableSupplier.getTransferable", and
+/// "Controller.<operation>" for XContextMenuInterception.
+class DocumentController
+    : public vost::WeakImplHelper<vost::XController, vost::XSelectionSupplier,
+                                  vost::XTransferableSupplier, vost::XContextMenuInterception> {
 public:
     DocumentController(std::shared_ptr<HostContext> context, vost::Reference<vost::XModel> xModel);
 
     void attachFrame(const vost::Reference<vost::XFrame>& xFrame) { m_aFrame = xFrame; }
     bool isDisposed() const { return m_bDisposed; }
     std::size_t selectionListenerCount() const { return m_aSelectionListeners.size(); }
+    /// The frame that shows this view, without a call through the seam; empty once it is gone.
+    vost::Reference<vost::XFrame> frame() const { return m_aFrame.get(); }
+    /// The interceptors of this view's context menu, the one to ask first first.
+    std::vector<ContextMenuInterceptors::Interceptor> contextMenuInterceptors() const {
+        return m_aInterceptors.inAskingOrder();
+    }
 
     /// Whether this view executes the host command with path `rPath` (".kiv:<path>").
     virtual bool supportsCommand(const vost::OUString& rPath) const;
     virtual void executeCommand(const vost::OUString& rPath,
                                 const vost::Sequence<vost::PropertyValue>& lArgs);
 
-    // XComponent: tells the component's and the selection's listeners, then drops them and
-    // the model.
+    // XComponent: tells the component's and the selection's listeners, then drops them, the
+    // context menu interceptors and the model.
     void dispose() override;
     void addEventListener(const vost::Reference<vost::XEventListener>& xListener) override;
     void removeEventListener(const vost::Reference<vost::XEventListener>& xListener) override;
@@ -65,6 +75,12 @@ public:
 
     // XTransferableSupplier: an empty reference when nothing is selected.
     vost::Reference<vost::XTransferable> getTransferable() override;
+
+    // XContextMenuInterception. A disposed view takes no interceptor.
+    void registerContextMenuInterceptor(
+        const vost::Reference<vost::XContextMenuInterceptor>& xInterceptor) override;
+    void releaseContextMenuInterceptor(
+        const vost::Reference<vost::XContextMenuInterceptor>& xInterceptor) override;
 
 protected:
     /// The selection as getSelection hands it out.
@@ -87,6 +103,7 @@ private:
     vost::WeakReference<vost::XFrame> m_aFrame;
     ComponentListeners m_aListeners;
     SelectionListeners m_aSelectionListeners;
+    ContextMenuInterceptors m_aInterceptors;
     bool m_bDisposed = false;
 };
 

@@ -4,7 +4,6 @@
 
 #include <vost/Exceptions.hxx>
 
-#include <iterator>
 #include <string>
 
 namespace workbench {
@@ -31,16 +30,12 @@ void ToolbarItemContainer::replaceByIndex(std::int32_t nIndex, const Any& aEleme
 
 void ToolbarItemContainer::insertByIndex(std::int32_t nIndex, const Any& aElement) {
     m_pContext->enter("IndexContainer.insertByIndex", std::to_string(nIndex));
-    // Inserting at the count appends.
-    const std::size_t nPosition = checkedIndex(nIndex, m_aItems.size() + 1, self());
-    m_aItems.insert(std::next(m_aItems.begin(), static_cast<std::ptrdiff_t>(nPosition)),
-                    itemFrom(aElement));
+    insertAtIndex(m_aItems, nIndex, itemFrom(aElement), self());
 }
 
 void ToolbarItemContainer::removeByIndex(std::int32_t nIndex) {
     m_pContext->enter("IndexContainer.removeByIndex", std::to_string(nIndex));
-    const std::size_t nPosition = checkedIndex(nIndex, m_aItems.size(), self());
-    m_aItems.erase(std::next(m_aItems.begin(), static_cast<std::ptrdiff_t>(nPosition)));
+    removeAtIndex(m_aItems, nIndex, self());
 }
 
 Reference<XInterface> ToolbarItemContainer::self() {

@@ -229,8 +229,7 @@ TEST_F(ProtocolHandlerTest, TheWindowsToolbarControlsBindThroughTheHandlerOnItsF
     DynamicToolbarButton::InsertTrevikButton(xFrame);
     ASSERT_TRUE(aListenerHelper.Listeners().empty()) << "nothing is bound before the handler";
 
-    static_cast<workbench::Frame&>(*xFrame.get())
-        .registerProtocolHandler("vnd.qir.search:", handlerOf(xFrame).get());
+    routeSearchCommands(xFrame);
 
     const Reference<XDispatch> xBound =
         Reference<XDispatchProvider>(xFrame, UNO_QUERY_THROW)

@@ -3,10 +3,7 @@
 #include "ToolbarFixture.hxx"
 
 #include <dispatch/ListenerHelper.hxx>
-#include <dispatch/MyProtocolHandler.hxx>
-#include <dispatch/SearchCommands.hxx>
 
-#include <services/frame/Frame.hxx>
 #include <services/frame/ModuleIdentifiers.hxx>
 #include <services/ui/ToolbarRebuild.hxx>
 #include <services/ui/controls/SearchBox.hxx>
@@ -27,21 +24,12 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-/// The window's protocol handler, made as the host makes one and registered on its frame.
-void registerSearchHandler(const Reference<XFrame>& xFrame,
-                           const Reference<XMultiServiceFactory>& xSMGR) {
-    Reference<MyProtocolHandler> xHandler(new MyProtocolHandler(xSMGR));
-    xHandler->initialize(Sequence<Any>{Any(xFrame)});
-    static_cast<workbench::Frame&>(*xFrame.get())
-        .registerProtocolHandler(SEARCH_PROTOCOL, xHandler.get());
-}
-
 class SearchToolbarWindowTest : public toolbar_test::ToolbarFixture {
 protected:
     void SetUp() override {
         storeSearchType("SearchWeb");
         m_aWindow = openTextWindow({"one Two", "two one two"});
-        registerSearchHandler(m_aWindow.frame, factory());
+        routeSearchCommands(m_aWindow.frame);
         expectEveryEventObeyed();
         context().journal.clear();
     }
@@ -147,7 +135,7 @@ TEST_F(SearchToolbarWindowTest, TheToggleOnTheMainToolbarStaysHoweverOftenItIsRe
 TEST_F(SearchToolbarWindowTest, ClosingTheWindowReleasesEverything) {
     const std::int64_t nBefore = getLiveObjectCount();
     workbench::TextWindow aWindow = openTextWindow({"text"});
-    registerSearchHandler(aWindow.frame, factory());
+    routeSearchCommands(aWindow.frame);
     DynamicToolbarButton::InsertTrevikButton(aWindow.frame);
     ASSERT_EQ(aListenerHelper.Listeners().size(), 2u);
     closeWindow(aWindow.frame);

@@ -54,15 +54,12 @@ bool MenuExtender::InsertMenuEntries(const ContextMenuExecuteEvent& rEvent,
         if (!xFactory.is())
             return true;
 
-        const Reference<XPropertySet> xSubMenuEntry = lcl_CreateElement(xFactory, ACTION_TRIGGER);
+        const Reference<XPropertySet> xSubMenuEntry =
+            lcl_CreateEntry(xFactory, *pPersistentOptions, SUBMENU_COMMAND);
         const Reference<XIndexContainer> xSubMenu(
             xFactory->createInstance(OUString::createFromAscii(ACTION_TRIGGER_CONTAINER)),
             UNO_QUERY_THROW);
         xSubMenuEntry->setPropertyValue("SubContainer", Any(xSubMenu));
-        xSubMenuEntry->setPropertyValue("Text",
-                                        Any(pPersistentOptions->getString(SUBMENU_COMMAND)));
-        xSubMenuEntry->setPropertyValue("CommandURL",
-                                        Any(OUString::createFromAscii(SUBMENU_COMMAND)));
         lcl_Insert(xMenu, 0, xSubMenuEntry);
         lcl_Insert(xMenu, 1, lcl_CreateElement(xFactory, ACTION_TRIGGER_SEPARATOR));
 

@@ -130,6 +130,7 @@ TEST_F(ProtocolHandlerTest, TheToolbarCommandsOfAWindowShareOneDispatchObject) {
     EXPECT_EQ(query(xHandler, "SearchLogo"), xBox);
     EXPECT_EQ(query(xHandler, "ToggleTrevikBar"), xBox);
     EXPECT_EQ(query(xHandler, "SearchExecute"), xBox);
+    EXPECT_EQ(query(handlerOf(xFrame), "SearchExecute"), xBox) << "another handler of the window";
     for (const char* pPath : {"SearchLogo", "SearchText", "SearchExecute", "ToggleTrevikBar"})
         EXPECT_EQ(aListenerHelper.GetDispatch(xFrame, OUString::createFromAscii(pPath)), xBox)
             << pPath;

@@ -15,6 +15,7 @@ PACKAGES=(
     libbenchmark-dev
     libicu-dev
     libxml2-dev
+    libpng-dev
     libcurl4-openssl-dev
     pkg-config
 )

@@ -17,6 +17,7 @@ workbench::HostSetup installedSetup(const std::filesystem::path& profileDir) {
     setup.installedConfigDirs = {source / "workbench" / "data" / "config",
                                  source / "addon" / "data" / "config"};
     setup.installedToolbarDirs = {source / "addon" / "data" / "toolbar"};
+    setup.addonDataDir = source / "addon" / "data";
     setup.urlHandler = VOST_URL_HANDLER_RECORDER;
     return setup;
 }
@@ -48,6 +49,7 @@ TestHost::TestHost() : m_aHost(workbench::createStandInHost(installedSetup(m_aPr
 TestHost::~TestHost() {
     const TestHost* pThis = this;
     s_pOnlyHost.compare_exchange_strong(pThis, nullptr);
+    m_aHost.close();
     expectEveryArmedFaultFired(context().faults);
 }
 

@@ -1,5 +1,7 @@
 #include "HostContext.hxx"
 
+#include <vost/Exceptions.hxx>
+
 namespace workbench {
 
 void HostContext::enter(HostOperation operation, std::string detail, std::string_view serviceName) {
@@ -9,6 +11,13 @@ void HostContext::enter(HostOperation operation, std::string detail, std::string
 
 void HostContext::note(HostEvent event, std::string detail) {
     journal.record(std::string(event.name()), std::move(detail));
+}
+
+std::shared_ptr<HostContext> liveHost(const std::weak_ptr<HostContext>& rHost) {
+    std::shared_ptr<HostContext> pHost = rHost.lock();
+    if (!pHost)
+        throw vost::RuntimeException("the host has closed");
+    return pHost;
 }
 
 } // namespace workbench

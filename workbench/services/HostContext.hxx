@@ -5,14 +5,16 @@
 #include "HostSetup.hxx"
 #include "Journal.hxx"
 #include "ui/ModuleToolbarStore.hxx"
+#include "ui/ModuleUIConfigurations.hxx"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace workbench {
 
-/// What every service of one stand-in host shares: its files, its journal, its faults, and the
-/// stored toolbar configuration of its modules.
+/// What every service of one stand-in host shares: its files, its journal, its faults, the
+/// stored toolbar configuration of its modules and their user-interface configurations.
 struct HostContext {
     explicit HostContext(HostSetup hostSetup)
         : setup(std::move(hostSetup)), journal(setup.journalCapacity) {}
@@ -28,6 +30,12 @@ struct HostContext {
     Journal journal;
     FaultInjector faults;
     ModuleToolbarStore toolbars;
+    ModuleUIConfigurations uiConfigurations;
 };
+
+/// The host of an object that the host itself keeps (a module's user-interface configuration,
+/// its images) and that therefore links to it weakly, so the host can still end. Raises
+/// RuntimeException once the host is gone.
+std::shared_ptr<HostContext> liveHost(const std::weak_ptr<HostContext>& rHost);
 
 } // namespace workbench

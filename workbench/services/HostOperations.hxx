@@ -48,6 +48,7 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
     {"DocumentObject.getSupportedServiceNames"},
     {"DocumentObject.supportsService"},
     {"Frame.addEventListener"},
+    {"Frame.addFrameActionListener"},
     {"Frame.dispose"},
     {"Frame.getContainerWindow"},
     {"Frame.getController"},
@@ -55,10 +56,16 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
     {"Frame.queryDispatch"},
     {"Frame.queryDispatches"},
     {"Frame.removeEventListener"},
+    {"Frame.removeFrameActionListener"},
     {"Frame.setPropertyValue"},
+    {"Graphic.getHeight"},
+    {"Graphic.getWidth"},
+    {"GraphicProvider.queryGraphic"},
     {"HostCommand.addStatusListener"},
     {"HostCommand.dispatch"},
     {"HostCommand.removeStatusListener"},
+    {"ImageManager.hasImage"},
+    {"ImageManager.insertImages"},
     {"IndexAccess.getByIndex"},
     {"IndexAccess.getCount"},
     {"IndexContainer.insertByIndex"},
@@ -83,6 +90,7 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
     {"Model.getSupportedServiceNames"},
     {"Model.removeEventListener"},
     {"Model.supportsService"},
+    {"ModuleUIConfigurationManagerSupplier.getUIConfigurationManager"},
     {"ModuleManager.identify"},
     {"PathSubstitution.substituteVariables"},
     {"SearchBox.disposing"},
@@ -130,6 +138,9 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
     {"Transferable.getTransferData"},
     {"Transferable.isDataFlavorSupported"},
     {"TransferableSupplier.getTransferable"},
+    {"UIConfigurationManager.addConfigurationListener"},
+    {"UIConfigurationManager.getImageManager"},
+    {"UIConfigurationManager.removeConfigurationListener"},
 };
 
 /// What the host journals of its own doing, for tests to observe: nobody calls these, so
@@ -143,6 +154,10 @@ inline constexpr std::string_view HOST_EVENTS[] = {
     "ContextMenu.interceptorFailed",      // an interceptor that raised or answered nonsense
     "ContextMenu.open",                   // the user opens a view's context menu
     "ContextMenu.shown",                  // the menu shown, after the interceptors
+    "Frame.activate",                     // the host gives a window the focus
+    "Frame.changeContext",                // what a window's tools work on changed
+    "Frame.deactivate",                   // the host takes the focus from a window
+    "Frame.listenerFailed",               // a frame action listener raised while told
     "Frame.open",                         // a document shown in a new window
     "LayoutManager.userHides",            // the user hides a toolbar (View menu)
     "LayoutManager.userShows",            // the user shows a toolbar (View menu)
@@ -158,7 +173,10 @@ inline constexpr std::string_view HOST_EVENTS[] = {
     "ToolbarControl.badItem",             // a toolbar item that gets no control, or a plain one
     "ToolbarControl.callFailed",          // a frame or dispatch object raised when a control called
     "ToolbarControl.ignored",             // a status event a control could not obey
-    "View.ExecuteSearch",                 // the find command in a view with no text to search
+    "UIConfigurationManager.userAddsToolbar",     // the user adds a toolbar to a module
+    "UIConfigurationManager.userReplacesToolbar", // the user gives a module's toolbar new items
+    "UIConfigurationManager.userResetsToolbar",   // the user resets a module's toolbar
+    "View.ExecuteSearch", // the find command in a view with no text to search
 };
 
 /// The entry of `name` in HOST_OPERATIONS, or nullptr.

@@ -16,6 +16,9 @@ struct HostSetup {
     std::filesystem::path profileDir;
     /// Installed configuration layers, lowest first: the host's own data, then add-ons' data.
     std::vector<std::filesystem::path> installedConfigDirs;
+    /// The installed add-on's own data folder: what "$(addon)" in the URL of one of its files
+    /// (its images) stands for. Empty for a host without the add-on.
+    std::filesystem::path addonDataDir;
     /// Folders of toolbar definitions that add-ons install, one "<name>.xml" per toolbar.
     std::vector<std::filesystem::path> installedToolbarDirs;
     /// The desktop's URL handler that the shell-execute service starts with one URL: a program

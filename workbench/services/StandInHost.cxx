@@ -2,8 +2,10 @@
 
 #include "configuration/ConfigurationServices.hxx"
 #include "frame/FrameServices.hxx"
+#include "graphic/GraphicServices.hxx"
 #include "system/SystemServices.hxx"
 #include "ui/ToolbarDefinitionReader.hxx"
+#include "ui/UIServices.hxx"
 #include "util/UtilServices.hxx"
 
 namespace workbench {
@@ -18,7 +20,11 @@ StandInHost createStandInHost(HostSetup setup) {
     registerUtilServices(*host.serviceManager.get());
     registerSystemServices(*host.serviceManager.get());
     registerFrameServices(*host.serviceManager.get());
+    registerUIServices(*host.serviceManager.get());
+    registerGraphicServices(*host.serviceManager.get());
     return host;
 }
+
+void StandInHost::close() const { context->uiConfigurations.close(); }
 
 } // namespace workbench

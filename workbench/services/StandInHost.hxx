@@ -14,6 +14,9 @@ struct StandInHost {
     vost::Reference<vost::XMultiServiceFactory> factory() const {
         return vost::Reference<vost::XMultiServiceFactory>(serviceManager.get());
     }
+    /// The host closes, as at the end of its run: what it keeps for all its windows (the
+    /// modules' UI configurations) tells its listeners `disposing` and lets them go.
+    void close() const;
 };
 
 StandInHost createStandInHost(HostSetup setup);

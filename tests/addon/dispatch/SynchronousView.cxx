@@ -36,6 +36,7 @@ void SynchronousView::removeSelectionChangeListener(
 void SynchronousViewFrame::dispose() {
     const Reference<XFrame> xSelf(this);
     m_aListeners.disposeAll(xSelf);
+    workbench::tellDisposing(m_aFrameActionListeners.takeAll(), Reference<XInterface>(xSelf));
     if (m_xView.is())
         m_xView->dispose();
     m_xView.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <services/frame/ComponentListeners.hxx>
+#include <services/frame/ListenerList.hxx>
 
 #include <vost/WeakImplHelper.hxx>
 #include <vost/frame/XController.hxx>
@@ -63,10 +64,19 @@ public:
     }
     vost::Reference<vost::XWindow> getContainerWindow() override { return {}; }
     vost::Reference<vost::XController> getController() override { return m_xView.get(); }
+    void
+    addFrameActionListener(const vost::Reference<vost::XFrameActionListener>& xListener) override {
+        m_aFrameActionListeners.add(xListener);
+    }
+    void removeFrameActionListener(
+        const vost::Reference<vost::XFrameActionListener>& xListener) override {
+        m_aFrameActionListeners.remove(xListener);
+    }
 
 private:
     vost::Reference<SynchronousView> m_xView;
     workbench::ComponentListeners m_aListeners;
+    workbench::ListenerList<vost::XFrameActionListener> m_aFrameActionListeners;
 };
 
 } // namespace dispatch_test

@@ -4,6 +4,7 @@
 #include <TestHost.hxx>
 
 #include <services/frame/CommandUrl.hxx>
+#include <services/graphic/Graphic.hxx>
 #include <services/menu/ActionTriggerContainer.hxx>
 #include <services/menu/MenuServiceNames.hxx>
 #include <services/ui/LayoutManager.hxx>
@@ -11,8 +12,12 @@
 #include <vost/Exceptions.hxx>
 #include <vost/container/XIndexAccess.hxx>
 #include <vost/container/XIndexContainer.hxx>
+#include <vost/graphic/XGraphicProvider.hxx>
 #include <vost/system/SystemShellExecuteFlags.hxx>
 #include <vost/system/XSystemShellExecute.hxx>
+#include <vost/ui/XImageManager.hxx>
+#include <vost/ui/XModuleUIConfigurationManagerSupplier.hxx>
+#include <vost/ui/XUIConfiguration.hxx>
 #include <vost/util/XStringSubstitution.hxx>
 
 #include <gtest/gtest.h>
@@ -38,6 +43,19 @@ struct Scene {
     Reference<XPropertySet> menuEntry() {
         return Reference<XPropertySet>(menu()->createInstance(ACTION_TRIGGER_SERVICE),
                                        UNO_QUERY_THROW);
+    }
+    Reference<XUIConfigurationManager> textConfiguration() {
+        return Reference<XModuleUIConfigurationManagerSupplier>(
+                   factory()->createInstance(
+                       "com.qir.vost.ui.ModuleUIConfigurationManagerSupplier"),
+                   UNO_QUERY_THROW)
+            ->getUIConfigurationManager("com.qir.vost.text.TextDocument");
+    }
+    Reference<XGraphic> graphic() {
+        return Reference<XGraphic>(new Graphic(host.host().context, "file:///a.png", 1, 1));
+    }
+    Reference<XImageManager> textImages() {
+        return Reference<XImageManager>(textConfiguration()->getImageManager(), UNO_QUERY_THROW);
     }
     Reference<XIndexAccess> selectedRanges() {
         window.view->selectRange(0, 5);
@@ -149,6 +167,29 @@ const OperationCase OPERATIONS[] = {
      [](Scene& s) {
          Reference<XServiceInfo>(s.menuEntry(), UNO_QUERY_THROW)->getSupportedServiceNames();
      }},
+    {"ModuleUIConfigurationManagerSupplier.getUIConfigurationManager",
+     [](Scene& s) { s.textConfiguration(); }},
+    {"UIConfigurationManager.addConfigurationListener",
+     [](Scene& s) {
+         Reference<XUIConfiguration>(s.textConfiguration(), UNO_QUERY_THROW)
+             ->addConfigurationListener({});
+     }},
+    {"UIConfigurationManager.removeConfigurationListener",
+     [](Scene& s) {
+         Reference<XUIConfiguration>(s.textConfiguration(), UNO_QUERY_THROW)
+             ->removeConfigurationListener({});
+     }},
+    {"UIConfigurationManager.getImageManager", [](Scene& s) { s.textImages(); }},
+    {"ImageManager.hasImage", [](Scene& s) { s.textImages()->hasImage(0, ".kiv:Open"); }},
+    {"ImageManager.insertImages", [](Scene& s) { s.textImages()->insertImages(0, {}, {}); }},
+    {"GraphicProvider.queryGraphic",
+     [](Scene& s) {
+         Reference<XGraphicProvider>(
+             s.factory()->createInstance("com.qir.vost.graphic.GraphicProvider"), UNO_QUERY_THROW)
+             ->queryGraphic({});
+     }},
+    {"Graphic.getWidth", [](Scene& s) { s.graphic()->getWidth(); }},
+    {"Graphic.getHeight", [](Scene& s) { s.graphic()->getHeight(); }},
 };
 
 TEST(HostOperations, EachCallIsJournaledAndThenRaisesTheFaultArmedForIt) {

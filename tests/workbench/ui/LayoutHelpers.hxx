@@ -22,6 +22,11 @@ inline const vost::OUString SEARCH_TOOLBAR = "private:resource/toolbar/addon_Z7"
 inline const vost::OUString STANDARD_BAR = "private:resource/toolbar/standardbar";
 inline const vost::OUString DATABASE_BAR = "private:resource/toolbar/toolbar";
 
+/// The host's installed standard toolbar, before anyone changed it.
+inline const std::vector<std::string> INSTALLED_STANDARD_BAR{
+    ".kiv:Open",  ".kiv:Save", ".kiv:Print",    ".kiv:Copy",
+    ".kiv:Paste", ".kiv:Zoom", ".kiv:HelpIndex"};
+
 /// One layout event as a test reads it: "visible <url>", "invisible <url>", "other <n>".
 inline std::string describeLayoutEvent(std::int16_t nEvent, const vost::Any& aInfo) {
     vost::OUString url;

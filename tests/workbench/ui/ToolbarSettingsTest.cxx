@@ -22,9 +22,6 @@ using namespace testing_support;
 
 namespace {
 
-const std::vector<std::string> INSTALLED_STANDARD_BAR{".kiv:Open",     ".kiv:Save",  ".kiv:Print",
-                                                      ".kiv:Copy",     ".kiv:Paste", ".kiv:Zoom",
-                                                      ".kiv:HelpIndex"};
 const std::string TOGGLE = "vnd.qir.search:ToggleTrevikBar";
 
 Reference<XUIElement> toolbarOf(const Reference<Frame>& xFrame, const OUString& rToolbar) {

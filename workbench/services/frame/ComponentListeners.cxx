@@ -1,6 +1,6 @@
 #include "ComponentListeners.hxx"
 
-#include <vost/Exceptions.hxx>
+#include "ListenerList.hxx"
 
 #include <algorithm>
 
@@ -23,15 +23,7 @@ void ComponentListeners::remove(const Reference<XEventListener>& xListener) {
 void ComponentListeners::disposeAll(const Reference<XInterface>& xSource) {
     std::vector<Reference<XEventListener>> listeners;
     listeners.swap(m_aListeners);
-    const EventObject event{xSource};
-    for (const Reference<XEventListener>& xListener : listeners) {
-        try {
-            xListener->disposing(event);
-        } catch (const Exception&) {
-            // The component ends regardless; one listener's failure must not keep the rest
-            // holding references into it.
-        }
-    }
+    tellDisposing(listeners, xSource);
 }
 
 } // namespace workbench

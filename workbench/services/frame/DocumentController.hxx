@@ -43,6 +43,7 @@ public:
     void attachFrame(const vost::Reference<vost::XFrame>& xFrame) { m_aFrame = xFrame; }
     bool isDisposed() const { return m_bDisposed; }
     std::size_t selectionListenerCount() const { return m_aSelectionListeners.size(); }
+    const std::shared_ptr<HostContext>& sharedContext() const { return m_pContext; }
     /// The frame that shows this view, without a call through the seam; empty once it is gone.
     vost::Reference<vost::XFrame> frame() const { return m_aFrame.get(); }
     /// The interceptors of this view's context menu, the one to ask first first.
@@ -95,7 +96,6 @@ protected:
     virtual void releaseDocument() {}
 
     HostContext& context() const { return *m_pContext; }
-    const std::shared_ptr<HostContext>& sharedContext() const { return m_pContext; }
 
 private:
     std::shared_ptr<HostContext> m_pContext;

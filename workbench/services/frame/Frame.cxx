@@ -34,11 +34,42 @@ Frame::~Frame() = default;
 
 void Frame::setComponent(const Reference<DocumentController>& xController,
                          const OUString& rModule) {
+    const bool bReplacing = m_xController.is();
+    if (bReplacing) {
+        tellFrameAction(FrameAction::COMPONENT_DETACHING);
+        closeComponent(xController.is() ? xController->getModel() : Reference<XModel>());
+        if (m_xLayoutManager.is())
+            m_xLayoutManager->detachModule();
+    }
     m_xController = xController;
     if (m_xController.is())
         m_xController->attachFrame(Reference<XFrame>(this));
     if (m_xLayoutManager.is())
         m_xLayoutManager->attachModule(Reference<XFrame>(this), rModule);
+    tellFrameAction(bReplacing ? FrameAction::COMPONENT_REATTACHED
+                               : FrameAction::COMPONENT_ATTACHED);
+}
+
+void Frame::activate() {
+    m_pContext->note("Frame.activate");
+    if (m_bActive || m_bDisposed)
+        return;
+    m_bActive = true;
+    tellFrameAction(FrameAction::FRAME_ACTIVATED);
+}
+
+void Frame::deactivate() {
+    m_pContext->note("Frame.deactivate");
+    if (!m_bActive)
+        return;
+    tellFrameAction(FrameAction::FRAME_DEACTIVATING);
+    m_bActive = false;
+}
+
+void Frame::changeContext() {
+    m_pContext->note("Frame.changeContext");
+    if (!m_bDisposed)
+        tellFrameAction(FrameAction::CONTEXT_CHANGED);
 }
 
 void Frame::registerProtocolHandler(const OUString& rProtocol,
@@ -62,20 +93,18 @@ void Frame::dispose() {
     m_bDisposed = true;
     // Listeners may drop the last references to this frame while they are told.
     const Reference<XInterface> xSelf(static_cast<XFrame*>(this));
+    if (m_bActive)
+        deactivate();
+    if (m_xController.is())
+        tellFrameAction(FrameAction::COMPONENT_DETACHING);
     m_aListeners.disposeAll(xSelf);
+    tellDisposing(m_aFrameActionListeners.takeAll(), xSelf);
     // Providers may hold the frame, as a protocol handler does.
     std::vector<ProtocolHandler> handlers;
     handlers.swap(m_aProtocolHandlers);
     closeLayout();
-
-    Reference<DocumentController> xController = std::move(m_xController);
-    if (xController.is()) {
-        // Closing the window closes its document with it.
-        Reference<XModel> xModel = xController->getModel();
-        xController->dispose();
-        if (xModel.is())
-            xModel->dispose();
-    }
+    // Closing the window closes its document with it.
+    closeComponent(Reference<XModel>());
     m_xContainerWindow.clear();
 }
 
@@ -102,6 +131,21 @@ Reference<XWindow> Frame::getContainerWindow() {
 Reference<XController> Frame::getController() {
     m_pContext->enter("Frame.getController");
     return Reference<XController>(m_xController);
+}
+
+void Frame::addFrameActionListener(const Reference<XFrameActionListener>& xListener) {
+    m_pContext->enter("Frame.addFrameActionListener");
+    if (!m_bDisposed) {
+        m_aFrameActionListeners.add(xListener);
+        return;
+    }
+    if (xListener.is())
+        xListener->disposing(EventObject{Reference<XInterface>(static_cast<XFrame*>(this))});
+}
+
+void Frame::removeFrameActionListener(const Reference<XFrameActionListener>& xListener) {
+    m_pContext->enter("Frame.removeFrameActionListener");
+    m_aFrameActionListeners.remove(xListener);
 }
 
 Reference<XDispatch> Frame::queryDispatch(const URL& aURL, const OUString& sTargetFrameName,
@@ -146,6 +190,30 @@ Reference<XDispatchProvider> Frame::providerFor(const OUString& rProtocol) const
         if (rHandler.first == rProtocol)
             return rHandler.second;
     return Reference<XDispatchProvider>();
+}
+
+void Frame::closeComponent(const Reference<XModel>& xKeptModel) {
+    Reference<DocumentController> xController = std::move(m_xController);
+    if (!xController.is())
+        return;
+    Reference<XModel> xModel = xController->getModel();
+    xController->dispose();
+    if (xModel.is() && xModel != xKeptModel)
+        xModel->dispose();
+}
+
+void Frame::tellFrameAction(FrameAction eAction) {
+    const FrameActionEvent event{Reference<XInterface>(static_cast<XFrame*>(this)),
+                                 Reference<XFrame>(this), eAction};
+    // A listener may end the frame while it is told: the event holds it until all have heard.
+    for (const Reference<XFrameActionListener>& xListener : m_aFrameActionListeners.snapshot()) {
+        try {
+            xListener->frameAction(event);
+        } catch (const Exception& e) {
+            // The host's window goes on whatever a listener does with the news.
+            m_pContext->note("Frame.listenerFailed", e.Message.toUtf8());
+        }
+    }
 }
 
 void Frame::closeLayout() {

@@ -4,6 +4,7 @@
 #include "ComponentListeners.hxx"
 #include "DocumentController.hxx"
 #include "FrameOptions.hxx"
+#include "ListenerList.hxx"
 
 #include <vost/WeakImplHelper.hxx>
 #include <vost/beans/XPropertySet.hxx>
@@ -27,6 +28,12 @@ class LayoutManager;
 /// through the frame's listeners. Each of its operations is journaled as "Frame.<operation>"
 /// ("Frame.queryDispatch <url>") and can be made to fail.
 ///
+/// Its frame action listeners hear COMPONENT_ATTACHED when the frame gets its first view,
+/// COMPONENT_DETACHING before a view goes and COMPONENT_REATTACHED when another took its place,
+/// and FRAME_ACTIVATED, FRAME_DEACTIVATING and CONTEXT_CHANGED as the host activates the
+/// window, deactivates it or changes its context. They are told without a lock, from a copy of
+/// the list, and told `disposing` and dropped at dispose.
+///
 /// Its layout manager (property "LayoutManager") places the window's toolbars; the toolbars
 /// of the document's module come up when the frame shows the document. URLs of a protocol for
 /// which a dispatch provider is registered go to that provider; the frame drops the providers
@@ -37,10 +44,19 @@ public:
     Frame(std::shared_ptr<HostContext> context, vost::OUString title, FrameOptions options = {});
     ~Frame() override;
 
-    /// Shows `xController`, a view of a document of module `rModule`, in this frame (the frame
-    /// must not show another one yet).
+    /// Shows `xController`, a view of a document of module `rModule`, in this frame. A view
+    /// shown before is closed, and its document with it unless the new view shows that too;
+    /// the window's toolbars are made anew for the module.
     void setComponent(const vost::Reference<DocumentController>& xController,
                       const vost::OUString& rModule);
+    /// The host gives the window the focus; nothing if it has it.
+    void activate();
+    /// The host takes the focus from the window; nothing if it has none.
+    void deactivate();
+    /// The window's context (what is selected, what its tools work on) changed.
+    void changeContext();
+    bool isActive() const { return m_bActive; }
+    std::size_t frameActionListenerCount() const { return m_aFrameActionListeners.size(); }
     /// From now on `queryDispatch` hands URLs of `rProtocol` ("vnd.qir.search:") to
     /// `xProvider`, in place of any provider registered for it before. The controls of the
     /// window's toolbars bind to their commands again.
@@ -60,6 +76,11 @@ public:
     // XFrame
     vost::Reference<vost::XWindow> getContainerWindow() override;
     vost::Reference<vost::XController> getController() override;
+    /// A listener added after dispose is told `disposing` at once and not kept.
+    void
+    addFrameActionListener(const vost::Reference<vost::XFrameActionListener>& xListener) override;
+    void removeFrameActionListener(
+        const vost::Reference<vost::XFrameActionListener>& xListener) override;
 
     // XDispatchProvider: what the provider registered for the URL's protocol hands out;
     // otherwise empty for every URL but the host commands its view executes.
@@ -78,17 +99,22 @@ private:
     using ProtocolHandler = std::pair<vost::OUString, vost::Reference<vost::XDispatchProvider>>;
     vost::Reference<vost::XDispatchProvider> providerFor(const vost::OUString& rProtocol) const;
     void closeLayout();
+    /// Disposes the view shown, and its document unless `xKeptModel` is that document.
+    void closeComponent(const vost::Reference<vost::XModel>& xKeptModel);
+    void tellFrameAction(vost::FrameAction eAction);
 
     std::shared_ptr<HostContext> m_pContext;
     vost::Reference<vost::XWindow> m_xContainerWindow;
     vost::Reference<DocumentController> m_xController;
     ComponentListeners m_aListeners;
+    ListenerList<vost::XFrameActionListener> m_aFrameActionListeners;
     const FrameOptions m_aOptions;
     vost::Reference<LayoutManager> m_xLayoutManager;
     /// What the "LayoutManager" property gives: m_xLayoutManager, or a reduced view of it.
     vost::Reference<vost::XLayoutManager> m_xPublishedLayoutManager;
     std::vector<ProtocolHandler> m_aProtocolHandlers;
     bool m_bDisposed = false;
+    bool m_bActive = false;
 };
 
 /// The protocol of the host's own command URLs.

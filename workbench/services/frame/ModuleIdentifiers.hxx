@@ -21,9 +21,27 @@ inline constexpr char FORM_DESIGN_MODULE[] = "com.qir.vost.sdb.FormDesign";
 inline constexpr char REPORT_DESIGN_MODULE[] = "com.qir.vost.sdb.TextReportDesign";
 inline constexpr char XML_FORM_DOCUMENT_MODULE[] = "com.qir.vost.xforms.XMLFormDocument";
 
+/// The host's own module: the start centre, the window shown when no document is open.
+inline constexpr char START_MODULE[] = "com.qir.vost.frame.StartModule";
+
 inline constexpr const char* CONTENTLESS_MODULES[] = {
     WEB_DOCUMENT_MODULE, GLOBAL_DOCUMENT_MODULE, PRESENTATION_DOCUMENT_MODULE,
     FORM_DESIGN_MODULE,  REPORT_DESIGN_MODULE,   XML_FORM_DOCUMENT_MODULE,
+};
+
+/// Every module the host knows: the kinds of documents it opens and its own.
+inline constexpr const char* KNOWN_MODULES[] = {
+    TEXT_DOCUMENT_MODULE,
+    SPREADSHEET_DOCUMENT_MODULE,
+    DRAWING_DOCUMENT_MODULE,
+    DATABASE_DOCUMENT_MODULE,
+    WEB_DOCUMENT_MODULE,
+    GLOBAL_DOCUMENT_MODULE,
+    PRESENTATION_DOCUMENT_MODULE,
+    FORM_DESIGN_MODULE,
+    REPORT_DESIGN_MODULE,
+    XML_FORM_DOCUMENT_MODULE,
+    START_MODULE,
 };
 
 } // namespace workbench

@@ -13,7 +13,7 @@ using namespace vost;
 
 namespace {
 
-/// What a property of `aName` stores for `aValue`, or why it cannot hold it.
+/// What a property stores for a value, or why it cannot hold it.
 struct Checked {
     Any value;
     std::string problem;
@@ -62,16 +62,20 @@ MenuEntry::MenuEntry(std::shared_ptr<HostContext> context, Kind kind)
     m_aProperties.emplace_back(OUString(SUB_CONTAINER_PROPERTY), Any());
 }
 
-void MenuEntry::setPropertyValue(const OUString& aPropertyName, const Any& aValue) {
-    m_pContext->enter("MenuEntry.setPropertyValue", detail(aPropertyName));
-    Property& rProperty = property(aPropertyName);
-    Checked checked = check(aPropertyName, aValue);
+void MenuEntry::assign(const OUString& rName, const Any& aValue) {
+    Property& rProperty = property(rName);
+    Checked checked = check(rName, aValue);
     if (!checked.problem.empty())
         throw IllegalArgumentException(
-            OUString::fromUtf8("the menu entry's property \"" + aPropertyName.toUtf8() + "\" " +
+            OUString::fromUtf8("the menu entry's property \"" + rName.toUtf8() + "\" " +
                                checked.problem + ", not " + aValue.getValueType().getName()),
             self(), 1);
     rProperty.second = std::move(checked.value);
+}
+
+void MenuEntry::setPropertyValue(const OUString& aPropertyName, const Any& aValue) {
+    m_pContext->enter("MenuEntry.setPropertyValue", detail(aPropertyName));
+    assign(aPropertyName, aValue);
 }
 
 Any MenuEntry::getPropertyValue(const OUString& aPropertyName) {

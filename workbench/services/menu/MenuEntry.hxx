@@ -27,6 +27,10 @@ public:
 
     MenuEntry(std::shared_ptr<HostContext> context, Kind kind);
 
+    /// Sets a property as the host does when it fills a menu itself, not through the seam;
+    /// raises as setPropertyValue does.
+    void assign(const vost::OUString& rName, const vost::Any& aValue);
+
     // XPropertySet
     void setPropertyValue(const vost::OUString& aPropertyName, const vost::Any& aValue) override;
     vost::Any getPropertyValue(const vost::OUString& aPropertyName) override;

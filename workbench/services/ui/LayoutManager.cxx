@@ -1,5 +1,7 @@
 #include "LayoutManager.hxx"
 
+#include "ListenerRegistration.hxx"
+
 #include <vost/Exceptions.hxx>
 #include <vost/frame/LayoutManagerEvents.hxx>
 
@@ -26,30 +28,45 @@ void LayoutManager::attachModule(const Reference<XFrame>& xFrame, const OUString
     }
 }
 
-void LayoutManager::dispose() {
-    std::vector<Element> elements;
+void LayoutManager::detachModule() {
+    const std::vector<Element> elements = takeElements();
     Listeners listeners;
+    {
+        const std::lock_guard<std::mutex> guard(m_aMutex);
+        listeners = m_aListeners;
+    }
+    for (const Element& rElement : elements) {
+        rElement.toolbar->close();
+        if (rElement.visible)
+            tell(listeners, LayoutManagerEvents::UIELEMENT_INVISIBLE, rElement.resourceURL);
+    }
+}
+
+std::vector<LayoutManager::Element> LayoutManager::takeElements() {
+    std::vector<Element> elements;
     OUString module;
+    {
+        const std::lock_guard<std::mutex> guard(m_aMutex);
+        elements.swap(m_aElements);
+        module = std::move(m_aModule);
+        m_aModule = OUString();
+    }
+    m_pContext->toolbars.removeWindow(module, Reference<XLayoutManager>(this));
+    return elements;
+}
+
+void LayoutManager::dispose() {
+    Listeners listeners;
     {
         const std::lock_guard<std::mutex> guard(m_aMutex);
         if (m_bDisposed)
             return;
         m_bDisposed = true;
-        elements.swap(m_aElements);
         listeners.swap(m_aListeners);
-        module = m_aModule;
     }
-    m_pContext->toolbars.removeWindow(module, Reference<XLayoutManager>(this));
-    for (Element& rElement : elements)
+    for (const Element& rElement : takeElements())
         rElement.toolbar->close();
-    const EventObject event{self()};
-    for (const Reference<XLayoutManagerListener>& xListener : listeners) {
-        try {
-            xListener->disposing(event);
-        } catch (const Exception&) {
-            // The window closes regardless; the other listeners must still let go of it.
-        }
-    }
+    tellDisposing(listeners, self());
 }
 
 void LayoutManager::setVisibleAsUser(const OUString& rResourceURL, bool bVisible) {
@@ -129,25 +146,14 @@ bool LayoutManager::isElementVisible(const OUString& aName) {
 void LayoutManager::addLayoutManagerEventListener(
     const Reference<XLayoutManagerListener>& xListener) {
     m_pContext->enter("LayoutManager.addLayoutManagerEventListener");
-    if (!xListener.is())
-        return;
-    {
-        const std::lock_guard<std::mutex> guard(m_aMutex);
-        if (!m_bDisposed) {
-            m_aListeners.push_back(xListener);
-            return;
-        }
-    }
-    xListener->disposing(EventObject{self()});
+    if (xListener.is())
+        addListenerUnlessDisposed(m_aMutex, m_aListeners, m_bDisposed, xListener, self());
 }
 
 void LayoutManager::removeLayoutManagerEventListener(
     const Reference<XLayoutManagerListener>& xListener) {
     m_pContext->enter("LayoutManager.removeLayoutManagerEventListener");
-    const std::lock_guard<std::mutex> guard(m_aMutex);
-    auto it = std::find(m_aListeners.begin(), m_aListeners.end(), xListener);
-    if (it != m_aListeners.end())
-        m_aListeners.erase(it);
+    removeListener(m_aMutex, m_aListeners, xListener);
 }
 
 void LayoutManager::ensureCreated(const OUString& rResourceURL) {

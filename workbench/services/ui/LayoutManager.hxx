@@ -33,6 +33,9 @@ public:
     /// The window `xFrame` shows a document of module `rModule`: its toolbars come up. Before
     /// that the window has no toolbars to create.
     void attachModule(const vost::Reference<vost::XFrame>& xFrame, const vost::OUString& rModule);
+    /// The window's document goes while the window stays: its toolbars are closed, those shown
+    /// told invisible, until the next attachModule.
+    void detachModule();
     /// The window closes.
     void dispose();
     /// The user shows or hides a toolbar, as through the host's View menu.
@@ -67,6 +70,8 @@ private:
 
     /// Creates the toolbar if the module has it and this window does not yet.
     void ensureCreated(const vost::OUString& rResourceURL);
+    /// Takes the elements and the module under the lock; the module's store forgets the window.
+    std::vector<Element> takeElements();
     /// Under the lock.
     Element* find(const vost::OUString& rResourceURL);
     /// Whether the element exists; listeners hear of a change only.

@@ -58,11 +58,34 @@ std::optional<ToolbarItems> ModuleToolbarStore::storedItems(const OUString& rMod
     return installedItems(rModule, rResourceURL);
 }
 
-void ModuleToolbarStore::store(const OUString& rModule, const OUString& rResourceURL,
+bool ModuleToolbarStore::store(const OUString& rModule, const OUString& rResourceURL,
                                ToolbarItems items) {
     const std::lock_guard<std::mutex> guard(m_aMutex);
-    if (installedItems(rModule, rResourceURL))
-        m_aStored[Key(rModule, rResourceURL)] = std::move(items);
+    if (!hasToolbar(rModule, rResourceURL))
+        return false;
+    m_aStored[Key(rModule, rResourceURL)] = std::move(items);
+    return true;
+}
+
+bool ModuleToolbarStore::add(const OUString& rModule, const OUString& rResourceURL,
+                             ToolbarItems items) {
+    const std::lock_guard<std::mutex> guard(m_aMutex);
+    if (hasToolbar(rModule, rResourceURL))
+        return false;
+    m_aStored[Key(rModule, rResourceURL)] = std::move(items);
+    return true;
+}
+
+bool ModuleToolbarStore::reset(const OUString& rModule, const OUString& rResourceURL) {
+    const std::lock_guard<std::mutex> guard(m_aMutex);
+    const bool bHad = hasToolbar(rModule, rResourceURL);
+    m_aStored.erase(Key(rModule, rResourceURL));
+    return bHad;
+}
+
+bool ModuleToolbarStore::hasToolbar(const OUString& rModule, const OUString& rResourceURL) const {
+    return m_aStored.contains(Key(rModule, rResourceURL)) ||
+           installedItems(rModule, rResourceURL).has_value();
 }
 
 std::optional<ToolbarItems> ModuleToolbarStore::installedItems(const OUString& rModule,

@@ -41,9 +41,16 @@ public:
     /// module does not have.
     std::optional<ToolbarItems> storedItems(const vost::OUString& rModule,
                                             const vost::OUString& rResourceURL) const;
-    /// Replaces the stored items of a toolbar the module has (storedItems gives some).
-    void store(const vost::OUString& rModule, const vost::OUString& rResourceURL,
+    /// Replaces the stored items of a toolbar the module has (storedItems gives some); false,
+    /// and nothing stored, for a toolbar it does not have.
+    bool store(const vost::OUString& rModule, const vost::OUString& rResourceURL,
                ToolbarItems items);
+    /// Adds a toolbar of the user's own to the module; false, and nothing changed, when the
+    /// module has a toolbar of that name already.
+    bool add(const vost::OUString& rModule, const vost::OUString& rResourceURL, ToolbarItems items);
+    /// Drops the user's items of a toolbar the module has: an installed toolbar is back to its
+    /// installed items, a toolbar of the user's own is gone. False for a toolbar it does not have.
+    bool reset(const vost::OUString& rModule, const vost::OUString& rResourceURL);
 
     /// The layout manager of a window of the module that opened; kept weakly.
     void addWindow(const vost::OUString& rModule,
@@ -56,6 +63,8 @@ public:
 
 private:
     using Key = std::pair<vost::OUString, vost::OUString>;
+    /// Under the lock.
+    bool hasToolbar(const vost::OUString& rModule, const vost::OUString& rResourceURL) const;
     std::optional<ToolbarItems> installedItems(const vost::OUString& rModule,
                                                const vost::OUString& rResourceURL) const;
 

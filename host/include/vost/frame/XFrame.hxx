@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vost/awt/XWindow.hxx>
+#include <vost/frame/XFrameActionListener.hxx>
 #include <vost/lang/XComponent.hxx>
 
 namespace vost {
@@ -14,6 +15,9 @@ struct XFrame : public XComponent {
     virtual Reference<XWindow> getContainerWindow() = 0;
     /// Empty while the frame shows no document.
     virtual Reference<XController> getController() = 0;
+    /// The listener hears what happens to the frame's component and to its activation.
+    virtual void addFrameActionListener(const Reference<XFrameActionListener>& xListener) = 0;
+    virtual void removeFrameActionListener(const Reference<XFrameActionListener>& xListener) = 0;
 };
 
 } // namespace vost

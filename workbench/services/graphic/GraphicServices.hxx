@@ -1,0 +1,10 @@
+#pragma once
+
+#include "../ServiceManager.hxx"
+
+namespace workbench {
+
+/// Registers the services of the graphics area: the graphic provider.
+void registerGraphicServices(ServiceManager& rServiceManager);
+
+} // namespace workbench

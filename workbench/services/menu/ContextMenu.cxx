@@ -1,0 +1,74 @@
+#include "ContextMenu.hxx"
+
+#include "../frame/CommandUrl.hxx"
+
+#include <vost/Exceptions.hxx>
+#include <vost/frame/XController.hxx>
+#include <vost/frame/XDispatchProvider.hxx>
+
+namespace workbench {
+
+using namespace vost;
+
+ContextMenu::ContextMenu(std::shared_ptr<HostContext> context, const Reference<XFrame>& xFrame,
+                         const MenuItems& rItems)
+    : m_pContext(std::move(context)), m_aFrame(xFrame) {
+    m_aEntries.reserve(rItems.size());
+    for (const MenuItem& rItem : rItems)
+        m_aEntries.push_back(bind(rItem, xFrame));
+}
+
+ContextMenu::ContextMenu(ContextMenu&&) noexcept = default;
+ContextMenu& ContextMenu::operator=(ContextMenu&&) noexcept = default;
+ContextMenu::~ContextMenu() = default;
+
+ContextMenu::Entry ContextMenu::bind(const MenuItem& rItem, const Reference<XFrame>& xFrame) {
+    Entry entry{rItem, parseCommandUrl(rItem.commandUrl), {}, {}};
+    if (rItem.kind == MenuItem::Kind::Submenu)
+        entry.pSubmenu = std::make_unique<ContextMenu>(m_pContext, xFrame, rItem.submenu);
+    const Reference<XDispatchProvider> xProvider(xFrame, UNO_QUERY);
+    if (rItem.kind == MenuItem::Kind::Command && xProvider.is())
+        callOut(entry, "queryDispatch",
+                [&] { entry.xDispatch = xProvider->queryDispatch(entry.aURL, OUString(), 0); });
+    return entry;
+}
+
+bool ContextMenu::isEnabled(std::size_t nIndex) const {
+    const Entry& rEntry = m_aEntries.at(nIndex);
+    if (rEntry.pSubmenu)
+        return rEntry.pSubmenu->size() > 0;
+    return rEntry.xDispatch.is();
+}
+
+ContextMenu* ContextMenu::openSubmenu(std::size_t nIndex) {
+    return isEnabled(nIndex) ? m_aEntries[nIndex].pSubmenu.get() : nullptr;
+}
+
+bool ContextMenu::choose(std::size_t nIndex) {
+    const Entry& rEntry = m_aEntries.at(nIndex);
+    if (!rEntry.xDispatch.is() || !showsDocument())
+        return false;
+    // The dispatch may close the window, and with it whatever else holds the dispatch object.
+    const Reference<XDispatch> xDispatch = rEntry.xDispatch;
+    return callOut(rEntry, "dispatch", [&] { xDispatch->dispatch(rEntry.aURL, {}); });
+}
+
+bool ContextMenu::showsDocument() const {
+    const Reference<XFrame> xFrame = m_aFrame.get();
+    return xFrame.is() && xFrame->getController().is();
+}
+
+template <class Call>
+bool ContextMenu::callOut(const Entry& rEntry, std::string_view what, const Call& call) {
+    try {
+        call();
+        return true;
+    } catch (const Exception& e) {
+        std::string detail = rEntry.item.commandUrl.toUtf8();
+        detail.append(" ").append(what).append(": ").append(e.Message.toUtf8());
+        m_pContext->note("ContextMenu.callFailed", std::move(detail));
+        return false;
+    }
+}
+
+} // namespace workbench

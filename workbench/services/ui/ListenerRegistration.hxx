@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vost/EventObject.hxx>
+#include <vost/Exceptions.hxx>
+#include <vost/Reference.hxx>
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+namespace workbench {
+
+// How the host's broadcasters of the user interface keep their listeners: a list guarded by
+// the broadcaster's mutex, and a flag set once the broadcaster is disposed.
+
+/// Keeps `xListener` (not empty) unless the broadcaster is disposed already; then the listener
+/// is told `disposing` at once, without the lock, and not kept.
+template <class Listener>
+void addListenerUnlessDisposed(std::mutex& rMutex,
+                               std::vector<vost::Reference<Listener>>& rListeners,
+                               const bool& rbDisposed, const vost::Reference<Listener>& xListener,
+                               const vost::Reference<vost::XInterface>& xSource) {
+    {
+        const std::lock_guard<std::mutex> guard(rMutex);
+        if (!rbDisposed) {
+            rListeners.push_back(xListener);
+            return;
+        }
+    }
+    xListener->disposing(vost::EventObject{xSource});
+}
+
+/// Drops the first registration of `xListener`; nothing if it has none.
+template <class Listener>
+void removeListener(std::mutex& rMutex, std::vector<vost::Reference<Listener>>& rListeners,
+                    const vost::Reference<Listener>& xListener) {
+    const std::lock_guard<std::mutex> guard(rMutex);
+    auto it = std::find(rListeners.begin(), rListeners.end(), xListener);
+    if (it != rListeners.end())
+        rListeners.erase(it);
+}
+
+/// Tells each of `rListeners`, taken from the broadcaster as it ends, that `xSource` goes; one
+/// listener's failure does not keep the others from letting go of it.
+template <class Listener>
+void tellDisposing(const std::vector<vost::Reference<Listener>>& rListeners,
+                   const vost::Reference<vost::XInterface>& xSource) {
+    const vost::EventObject event{xSource};
+    for (const vost::Reference<Listener>& xListener : rListeners) {
+        try {
+            xListener->disposing(event);
+        } catch (const vost::Exception&) {
+            // The broadcaster ends regardless.
+        }
+    }
+}
+
+} // namespace workbench

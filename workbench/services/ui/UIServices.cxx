@@ -1,0 +1,18 @@
+#include "UIServices.hxx"
+
+#include "ModuleUIConfigurationManagerSupplier.hxx"
+
+namespace workbench {
+
+using namespace vost;
+
+void registerUIServices(ServiceManager& rServiceManager) {
+    std::shared_ptr<HostContext> context = rServiceManager.sharedContext();
+    rServiceManager.registerService(
+        ModuleUIConfigurationManagerSupplier::SERVICE_NAME, [context](const Sequence<Any>&) {
+            return Reference<XInterface>(static_cast<XModuleUIConfigurationManagerSupplier*>(
+                new ModuleUIConfigurationManagerSupplier(context)));
+        });
+}
+
+} // namespace workbench

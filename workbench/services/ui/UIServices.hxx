@@ -1,0 +1,10 @@
+#pragma once
+
+#include "../ServiceManager.hxx"
+
+namespace workbench {
+
+/// Registers the services of the user-interface area: the modules' UI configuration managers.
+void registerUIServices(ServiceManager& rServiceManager);
+
+} // namespace workbench

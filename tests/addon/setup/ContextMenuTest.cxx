@@ -1,32 +1,30 @@
-// The search submenu of a window's context menu: when it comes, what it holds in the host's
-// language, what a failing host leaves of it, and what its entries do when chosen.
+// The search submenu of a window's context menu, opened through the host as a person opens it:
+// when it comes, what it holds in the host's language, what a failing host leaves of it, and
+// what its entries do when chosen.
 #include <ConfigAccess.hxx>
 #include <DispatchFixture.hxx>
 
 #include <menu/MyContextMenuInterceptor.hxx>
 
-#include <services/frame/CommandUrl.hxx>
-#include <services/menu/ActionTriggerContainer.hxx>
 #include <services/menu/MenuServiceNames.hxx>
+#include <services/menu/OpenContextMenu.hxx>
 
 #include <vost/Exceptions.hxx>
-#include <vost/XServiceInfo.hxx>
-#include <vost/beans/XPropertySet.hxx>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 using namespace vost;
-using testing_support::u8;
+using workbench::ContextMenu;
+using workbench::MenuItem;
 
 namespace {
 
 using Strings = std::vector<std::string>;
-using Action = ContextMenuInterceptorAction;
 
-/// The host's own entries of every menu of these tests, as they read before the add-on's.
-const Strings HOST_ENTRIES = {"Cut <.kiv:Cut>", "Copy <.kiv:Copy>"};
+/// The host's own entries, below the add-on's.
+const Strings HOST_ENTRIES = {"Cut <.kiv:Cut>", "Copy <.kiv:Copy>", "Paste <.kiv:Paste>"};
 
 const std::string ENGLISH_SUBMENU = "Search <vnd.qir.search:SubMenu> {"
                                     "Search the Web for Selection <vnd.qir.search:SearchOnWeb> | "
@@ -37,37 +35,42 @@ Strings withHostEntries(Strings aEntries) {
     return aEntries;
 }
 
-std::string stringProperty(const Reference<XPropertySet>& xEntry, const char* pName) {
-    OUString aValue;
-    xEntry->getPropertyValue(OUString::createFromAscii(pName)) >>= aValue;
-    return aValue.toUtf8();
+/// An entry as a person reads it: "Text <command>", a submenu's entries in braces, separated
+/// by " | ", and "---" for a separator.
+std::string describe(const MenuItem& rItem) {
+    if (rItem.kind == MenuItem::Kind::Separator)
+        return "---";
+    std::string aEntry = rItem.label.toUtf8() + " <" + rItem.commandUrl.toUtf8() + ">";
+    if (rItem.kind == MenuItem::Kind::Submenu) {
+        const char* pSeparator = "";
+        aEntry.append(" {");
+        for (const MenuItem& rSubItem : rItem.submenu)
+            aEntry.append(std::exchange(pSeparator, " | ")).append(describe(rSubItem));
+        aEntry.append("}");
+    }
+    return aEntry;
 }
 
-/// A menu as a person reads it: "Text <command>", a submenu's entries in braces, separated by
-/// " | ", and "---" for a separator.
-Strings describe(const Reference<XIndexContainer>& xMenu) {
+Strings describe(const ContextMenu& rMenu) {
     Strings aEntries;
-    for (std::int32_t i = 0; i < xMenu->getCount(); ++i) {
-        const Reference<XPropertySet> xEntry(xMenu->getByIndex(i), UNO_QUERY_THROW);
-        if (Reference<XServiceInfo>(xEntry, UNO_QUERY_THROW)
-                ->supportsService(workbench::ACTION_TRIGGER_SEPARATOR_SERVICE)) {
-            aEntries.push_back("---");
-            continue;
-        }
-        std::string aEntry = stringProperty(xEntry, workbench::TEXT_PROPERTY) + " <" +
-                             stringProperty(xEntry, workbench::COMMAND_URL_PROPERTY) + ">";
-        Reference<XIndexContainer> xSubMenu;
-        if (xEntry->getPropertyValue(workbench::SUB_CONTAINER_PROPERTY) >>= xSubMenu) {
-            const char* pSeparator = "";
-            aEntry.append(" {");
-            for (const std::string& rSubEntry : describe(xSubMenu))
-                aEntry.append(std::exchange(pSeparator, " | ")).append(rSubEntry);
-            aEntry.append("}");
-        }
-        aEntries.push_back(aEntry);
-    }
+    for (std::size_t i = 0; i < rMenu.size(); ++i)
+        aEntries.push_back(describe(rMenu.item(i)));
     return aEntries;
 }
+
+/// An interceptor of another component, registered before the add-on's and so asked after it:
+/// it is asked only when the add-on's interceptor lets the menu go on.
+class LaterInterceptor : public WeakImplHelper1<XContextMenuInterceptor> {
+public:
+    ContextMenuInterceptorAction notifyContextMenuExecute(const ContextMenuExecuteEvent&) override {
+        ++m_nAsked;
+        return ContextMenuInterceptorAction::IGNORED;
+    }
+    int asked() const { return m_nAsked; }
+
+private:
+    int m_nAsked = 0;
+};
 
 /// The host's locale for as long as it lives; the suite's other tests read it in English.
 class HostLocale {
@@ -93,37 +96,29 @@ using ArmFault = std::function<void(workbench::FaultInjector&)>;
 
 class ContextMenuTest : public dispatch_test::DispatchFixture {
 protected:
-    /// A new context menu over `xView` holding the host's entries, shown to the add-on's
-    /// interceptor as the host shows it before the menu comes up; `rArm` breaks the host once
-    /// the host's own entries are in.
-    Action openMenu(const Reference<XSelectionSupplier>& xView, const ArmFault& rArm = {}) {
-        m_xMenu = new workbench::ActionTriggerContainer(host().host().context);
-        appendHostEntry(".kiv:Cut", "Cut");
-        appendHostEntry(".kiv:Copy", "Copy");
-        ContextMenuExecuteEvent aEvent;
-        aEvent.ActionTriggerContainer = Reference<XIndexContainer>(m_xMenu.get());
-        aEvent.Selection = xView;
-        context().journal.clear();
+    /// A text window whose view has the add-on's interceptor, as the job leaves it, and whose
+    /// frame routes the add-on's commands to its protocol handler; the text from `nStart` to
+    /// `nEnd` is selected.
+    workbench::TextWindow textWindow(std::int32_t nStart, std::int32_t nEnd) {
+        workbench::TextWindow aWindow = openTextWindow({"one Two  three"});
+        routeSearchCommands(aWindow.frame);
+        intercept(aWindow.view);
+        aWindow.view->selectRange(nStart, nEnd);
+        return aWindow;
+    }
+    void intercept(const Reference<workbench::DocumentController>& xView) {
+        xView->registerContextMenuInterceptor(m_xLater.get());
+        xView->registerContextMenuInterceptor(new MyContextMenuInterceptor(factory()));
+    }
+    /// The user opens the view's context menu; `rArm` breaks the host first.
+    ContextMenu open(const Reference<workbench::DocumentController>& xView,
+                     const ArmFault& rArm = {}) {
         if (rArm)
             rArm(context().faults);
-        return m_xInterceptor->notifyContextMenuExecute(aEvent);
-    }
-    Strings menu() const { return describe(Reference<XIndexContainer>(m_xMenu.get())); }
-    /// The entry at `nIndex` of the submenu at the top of the menu.
-    Reference<XPropertySet> subMenuEntry(std::int32_t nIndex) const {
-        const Reference<XPropertySet> xTop(m_xMenu->getByIndex(0), UNO_QUERY_THROW);
-        const Reference<XIndexContainer> xSubMenu(
-            xTop->getPropertyValue(workbench::SUB_CONTAINER_PROPERTY), UNO_QUERY_THROW);
-        return Reference<XPropertySet>(xSubMenu->getByIndex(nIndex), UNO_QUERY_THROW);
-    }
-    /// Chooses the entry: its command goes through the window's frame, as the host sends it.
-    static void choose(const Reference<XPropertySet>& xEntry, const Reference<XFrame>& xFrame) {
-        const URL aURL = workbench::parseCommandUrl(
-            OUString::fromUtf8(stringProperty(xEntry, workbench::COMMAND_URL_PROPERTY)));
-        const Reference<XDispatch> xDispatch =
-            Reference<XDispatchProvider>(xFrame, UNO_QUERY_THROW)->queryDispatch(aURL, "", 0);
-        ASSERT_TRUE(xDispatch.is()) << aURL.Complete.toUtf8();
-        xDispatch->dispatch(aURL, {});
+        std::optional<ContextMenu> aMenu = workbench::openContextMenu(xView, Point{12, 34});
+        if (!aMenu)
+            throw std::logic_error("no context menu was shown");
+        return std::move(*aMenu);
     }
     Strings journalDetails(const char* pName) {
         Strings aDetails;
@@ -132,68 +127,55 @@ protected:
         return aDetails;
     }
 
-    Reference<workbench::ActionTriggerContainer> m_xMenu;
-    Reference<XContextMenuInterceptor> m_xInterceptor{new MyContextMenuInterceptor(factory())};
-
-private:
-    void appendHostEntry(const char* pCommand, const char* pText) {
-        const Reference<XPropertySet> xEntry(
-            m_xMenu->createInstance(workbench::ACTION_TRIGGER_SERVICE), UNO_QUERY_THROW);
-        xEntry->setPropertyValue(workbench::TEXT_PROPERTY, Any(OUString::createFromAscii(pText)));
-        xEntry->setPropertyValue(workbench::COMMAND_URL_PROPERTY,
-                                 Any(OUString::createFromAscii(pCommand)));
-        m_xMenu->insertByIndex(m_xMenu->getCount(), Any(xEntry));
-    }
+    Reference<LaterInterceptor> m_xLater{new LaterInterceptor};
 };
 
 class ContextMenuSelectionTest : public ContextMenuTest {
 public:
-    Reference<XSelectionSupplier> textWith(const std::string& rText, std::int32_t nStart,
-                                           std::int32_t nEnd) {
-        const workbench::TextWindow aWindow = openTextWindow({rText});
-        aWindow.view->selectRange(nStart, nEnd);
-        return Reference<XSelectionSupplier>(aWindow.view.get());
+    Reference<workbench::DocumentController> text(std::int32_t nStart, std::int32_t nEnd) {
+        return textWindow(nStart, nEnd).view;
     }
-    Reference<XSelectionSupplier> sheetWithCells(bool bSelect) {
+    Reference<workbench::DocumentController> sheet(bool bSelectCell) {
         const workbench::SpreadsheetWindow aWindow = openSpreadsheetWindow();
-        if (bSelect)
+        intercept(aWindow.view);
+        if (bSelectCell)
             aWindow.view->selectCells(0, 0, 0, 0);
-        return Reference<XSelectionSupplier>(aWindow.view.get());
+        return aWindow.view;
     }
-    Reference<XSelectionSupplier> drawingWithShapes(const std::vector<std::size_t>& rShapes) {
+    Reference<workbench::DocumentController> drawing(const std::vector<std::size_t>& rShapes) {
         const workbench::DrawingWindow aWindow = openDrawingWindow();
+        intercept(aWindow.view);
         aWindow.view->selectShapes(rShapes);
-        return Reference<XSelectionSupplier>(aWindow.view.get());
+        return aWindow.view;
     }
 };
 
 struct SelectionCase {
     const char* pName;
-    /// Opens a window, selects in it and gives its view.
-    std::function<Reference<XSelectionSupplier>(ContextMenuSelectionTest&)> open;
+    /// Opens a window with the add-on's interceptor, selects in it and gives its view.
+    std::function<Reference<workbench::DocumentController>(ContextMenuSelectionTest&)> open;
     bool bHasText;
 };
 
 TEST_F(ContextMenuSelectionTest, TheSubmenuComesExactlyWhenThereIsTextToSearchFor) {
     const SelectionCase aCases[] = {
-        {"a selected word", [](auto& t) { return t.textWith("one Two three", 4, 7); }, true},
-        {"a cursor in a word", [](auto& t) { return t.textWith("one Two three", 5, 5); }, true},
-        {"a cursor between two spaces", [](auto& t) { return t.textWith("one  two", 4, 4); },
-         false},
-        {"a selected cell", [](auto& t) { return t.sheetWithCells(true); }, true},
-        {"a selected shape", [](auto& t) { return t.drawingWithShapes({0}); }, true},
-        {"a drawing with nothing selected", [](auto& t) { return t.drawingWithShapes({}); }, false},
+        {"a selected word", [](auto& t) { return t.text(4, 7); }, true},
+        {"a cursor in a word", [](auto& t) { return t.text(5, 5); }, true},
+        {"a cursor between two spaces", [](auto& t) { return t.text(8, 8); }, false},
+        {"a selected cell", [](auto& t) { return t.sheet(true); }, true},
+        {"a selected shape", [](auto& t) { return t.drawing({0}); }, true},
+        {"a drawing with nothing selected", [](auto& t) { return t.drawing({}); }, false},
     };
     for (const SelectionCase& rCase : aCases) {
         SCOPED_TRACE(rCase.pName);
-        const Reference<XSelectionSupplier> xView = rCase.open(*this);
-        const Action eAction = openMenu(xView);
+        const int nAskedBefore = m_xLater->asked();
+        const ContextMenu aMenu = open(rCase.open(*this));
         if (rCase.bHasText) {
-            EXPECT_EQ(eAction, Action::EXECUTE_MODIFIED);
-            EXPECT_EQ(menu(), withHostEntries({ENGLISH_SUBMENU, "---"}));
+            EXPECT_EQ(describe(aMenu), withHostEntries({ENGLISH_SUBMENU, "---"}));
+            EXPECT_EQ(m_xLater->asked(), nAskedBefore) << "the menu is shown as it is now";
         } else {
-            EXPECT_EQ(eAction, Action::IGNORED);
-            EXPECT_EQ(menu(), HOST_ENTRIES);
+            EXPECT_EQ(describe(aMenu), HOST_ENTRIES);
+            EXPECT_EQ(m_xLater->asked(), nAskedBefore + 1) << "the menu goes on unchanged";
         }
     }
 }
@@ -211,30 +193,22 @@ TEST_F(ContextMenuTest, TheEntriesSpeakTheHostsLanguage) {
                                 "Suchlink erstellen <vnd.qir.search:CreateSearchLink> | ---}",
                                 "---"})},
     };
-    const workbench::TextWindow aWindow = openTextWindow({"one Two three"});
-    aWindow.view->selectRange(4, 7);
+    const workbench::TextWindow aWindow = textWindow(4, 7);
     for (const LocaleCase& rCase : aCases) {
         SCOPED_TRACE(rCase.pLocale);
         const HostLocale aLocale(factory(), rCase.pLocale);
-        openMenu(Reference<XSelectionSupplier>(aWindow.view.get()));
-        EXPECT_EQ(menu(), rCase.expected);
+        EXPECT_EQ(describe(open(aWindow.view)), rCase.expected);
     }
 }
 
-TEST_F(ContextMenuTest, EveryMenuGetsEntriesOfItsOwn) {
-    const workbench::TextWindow aWindow = openTextWindow({"one Two three"});
-    aWindow.view->selectRange(4, 7);
-    const Reference<XSelectionSupplier> xView(aWindow.view.get());
-    openMenu(xView);
-    const Reference<workbench::ActionTriggerContainer> xFirst = m_xMenu;
-    const Reference<XPropertySet> xFirstWebSearch = subMenuEntry(0);
-
-    openMenu(xView);
-
-    EXPECT_EQ(menu(), withHostEntries({ENGLISH_SUBMENU, "---"}));
-    EXPECT_EQ(describe(Reference<XIndexContainer>(xFirst.get())), menu())
-        << "the first menu is left as it was";
-    EXPECT_NE(subMenuEntry(0), xFirstWebSearch);
+// The job registers an interceptor on each of its runs, so a view may have two of them.
+TEST_F(ContextMenuTest, EveryMenuGetsOneSubmenuOfItsOwn) {
+    const workbench::TextWindow aWindow = textWindow(4, 7);
+    aWindow.view->registerContextMenuInterceptor(new MyContextMenuInterceptor(factory()));
+    const ContextMenu aFirst = open(aWindow.view);
+    const ContextMenu aSecond = open(aWindow.view);
+    EXPECT_EQ(describe(aFirst), withHostEntries({ENGLISH_SUBMENU, "---"}));
+    EXPECT_EQ(describe(aSecond), describe(aFirst));
 }
 
 struct FailureCase {
@@ -268,55 +242,53 @@ TEST_F(ContextMenuTest, AHostFailureWhileEntriesGoInKeepsThoseAlreadyIn) {
         {"the separator cannot be made", failToMake(workbench::ACTION_TRIGGER_SEPARATOR_SERVICE),
          withHostEntries({"Search <vnd.qir.search:SubMenu> {}"})},
     };
-    const workbench::TextWindow aWindow = openTextWindow({"one Two three"});
-    aWindow.view->selectRange(4, 7);
+    const workbench::TextWindow aWindow = textWindow(4, 7);
     for (const FailureCase& rCase : aCases) {
         SCOPED_TRACE(rCase.pName);
-        EXPECT_EQ(openMenu(Reference<XSelectionSupplier>(aWindow.view.get()), rCase.arm),
-                  Action::EXECUTE_MODIFIED);
-        EXPECT_EQ(menu(), rCase.expected);
+        const int nAskedBefore = m_xLater->asked();
+        EXPECT_EQ(describe(open(aWindow.view, rCase.arm)), rCase.expected);
         EXPECT_TRUE(context().faults.unfired().empty());
+        EXPECT_EQ(m_xLater->asked(), nAskedBefore) << "the menu is shown as the add-on left it";
     }
+    EXPECT_EQ(context().journal.count("ContextMenu.interceptorFailed"), 0u);
 }
 
 TEST_F(ContextMenuTest, LabelsTheStoreCannotReadAreEmptyAndTheEntriesStillWork) {
-    const workbench::TextWindow aWindow = openTextWindow({"one Two three"});
-    routeSearchCommands(aWindow.frame);
-    aWindow.view->selectRange(4, 7);
-    openMenu(Reference<XSelectionSupplier>(aWindow.view.get()), [](auto& rFaults) {
+    const workbench::TextWindow aWindow = textWindow(4, 7);
+    ContextMenu aMenu = open(aWindow.view, [](workbench::FaultInjector& rFaults) {
         rFaults.arm("ConfigurationAccess.getByName", RuntimeException("unreadable"),
                     workbench::FaultInjector::ALWAYS);
     });
     context().faults.disarm("ConfigurationAccess.getByName");
 
-    EXPECT_EQ(menu(), withHostEntries({" <vnd.qir.search:SubMenu> {"
-                                       " <vnd.qir.search:SearchOnWeb> | "
-                                       " <vnd.qir.search:CreateSearchLink> | ---}",
-                                       "---"}));
-    choose(subMenuEntry(0), aWindow.frame);
+    EXPECT_EQ(describe(aMenu), withHostEntries({" <vnd.qir.search:SubMenu> {"
+                                                " <vnd.qir.search:SearchOnWeb> | "
+                                                " <vnd.qir.search:CreateSearchLink> | ---}",
+                                                "---"}));
+    ASSERT_NE(aMenu.openSubmenu(0), nullptr);
+    EXPECT_TRUE(aMenu.openSubmenu(0)->choose(0));
     EXPECT_EQ(journalDetails("SystemShellExecute.launch"),
               Strings{"https://www.bing.com/search?q=Two&setlang=en-US"});
 }
 
 TEST_F(ContextMenuTest, ChoosingAnEntryRunsItsCommandThroughTheWindowsHandler) {
-    const workbench::TextWindow aWindow = openTextWindow({"one Two three"});
-    routeSearchCommands(aWindow.frame);
-    aWindow.view->selectRange(4, 7);
-    openMenu(Reference<XSelectionSupplier>(aWindow.view.get()));
-    const Reference<XPropertySet> xWebSearch = subMenuEntry(0);
-    const Reference<XPropertySet> xSearchLink = subMenuEntry(1);
+    const workbench::TextWindow aWindow = textWindow(4, 7);
+    ContextMenu aMenu = open(aWindow.view);
+    ContextMenu* pSubmenu = aMenu.openSubmenu(0);
+    ASSERT_NE(pSubmenu, nullptr);
 
-    choose(xWebSearch, aWindow.frame);
+    EXPECT_TRUE(pSubmenu->choose(0));
     EXPECT_EQ(journalDetails("SystemShellExecute.launch"),
               Strings{"https://www.bing.com/search?q=Two&setlang=en-US"});
 
-    choose(xSearchLink, aWindow.frame);
+    EXPECT_TRUE(pSubmenu->choose(1));
     const workbench::TextBody& rBody = aWindow.document->body();
     ASSERT_EQ(rBody.hyperlinks().size(), 1u);
     EXPECT_EQ(rBody.textOf(rBody.hyperlinks().front().span).toUtf8(), "Two");
     EXPECT_EQ(rBody.hyperlinks().front().url.toUtf8(),
               "https://www.bing.com/search?q=Two&setlang=en-US");
-    EXPECT_EQ(rBody.content().toUtf8(), "one Two three") << "the word is linked, not repeated";
+    EXPECT_EQ(rBody.content().toUtf8(), "one Two  three") << "the word is linked, not repeated";
+    EXPECT_EQ(context().journal.count("ContextMenu.callFailed"), 0u);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The host's graphic provider: the add-on's installed images, and every kind of URL or file it
 // refuses, each with the exception a component is told to expect.
-#include "UIConfigHelpers.hxx"
+#include <ModuleUIConfiguration.hxx>
 
 #include <ConfigAccess.hxx>
 

@@ -1,5 +1,5 @@
 // A module's image manager: what it keeps per image type and command, and what it refuses.
-#include "UIConfigHelpers.hxx"
+#include <ModuleUIConfiguration.hxx>
 
 #include <services/frame/ModuleIdentifiers.hxx>
 #include <services/ui/ImageManager.hxx>

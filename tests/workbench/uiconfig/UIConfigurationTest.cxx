@@ -1,6 +1,6 @@
 // The modules' user-interface configuration: one manager per module, the changes a person makes
 // to its stored toolbars told to listeners and rebuilt in the module's windows, and its end.
-#include "UIConfigHelpers.hxx"
+#include <ModuleUIConfiguration.hxx>
 
 #include "../ui/LayoutHelpers.hxx"
 

@@ -43,9 +43,11 @@ std::variant<std::vector<unsigned char>, PngFile> lcl_readBytes(const std::files
     return bytes;
 }
 
-/// libpng's simplified reader keeps its own error handling (its setjmp) inside and reports
-/// through `image.message`, so no jump ever crosses this code.
-PngFile lcl_decode(const std::vector<unsigned char>& bytes) {
+} // namespace
+
+// libpng's simplified reader keeps its own error handling (its setjmp) inside and reports
+// through `image.message`, so no jump ever crosses this code.
+PngFile decodePng(std::span<const unsigned char> bytes) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -68,13 +70,11 @@ PngFile lcl_decode(const std::vector<unsigned char>& bytes) {
     return PngFile{PngFile::Outcome::Loaded, image.width, image.height, {}};
 }
 
-} // namespace
-
 PngFile readPngFile(const std::filesystem::path& file) {
     auto bytes = lcl_readBytes(file);
     if (PngFile* pFailed = std::get_if<PngFile>(&bytes))
         return std::move(*pFailed);
-    return lcl_decode(std::get<std::vector<unsigned char>>(bytes));
+    return decodePng(std::get<std::vector<unsigned char>>(bytes));
 }
 
 } // namespace workbench

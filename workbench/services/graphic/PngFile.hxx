@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 
 namespace workbench {
@@ -31,5 +32,7 @@ struct PngFile {
 /// Reads and decodes a whole PNG file with libpng, so a damaged or truncated image is found
 /// here and not when it is drawn. Never raises for a bad file.
 PngFile readPngFile(const std::filesystem::path& file);
+/// Decodes PNG bytes as readPngFile does a file's; never Unreadable.
+PngFile decodePng(std::span<const unsigned char> bytes);
 
 } // namespace workbench

@@ -1,6 +1,7 @@
 #pragma once
 
-// Helpers for tests of the modules' user-interface configuration and images.
+// The modules' user-interface configuration as tests reach it: through the supplier service as a
+// component does, and as the host's own object for what a person does to it.
 
 #include <TestHost.hxx>
 

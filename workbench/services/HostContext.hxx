@@ -4,8 +4,12 @@
 #include "HostOperations.hxx"
 #include "HostSetup.hxx"
 #include "Journal.hxx"
+#include "document/DocumentEventHub.hxx"
 #include "ui/ModuleToolbarStore.hxx"
 #include "ui/ModuleUIConfigurations.hxx"
+
+#include <vost/WeakReferenceHelper.hxx>
+#include <vost/XMultiServiceFactory.hxx>
 
 #include <memory>
 #include <string>
@@ -13,8 +17,20 @@
 
 namespace workbench {
 
+class ConfigurationStore;
+
+/// What the host's own machinery (its job executor, its frames' protocol handlers) reaches of
+/// the host it runs in. Set once at start-up by createStandInHost; held weakly, since both
+/// hold the context. Empty in a context made without a host.
+struct HostServices {
+    /// Read directly, so the host's own reads are not taken for a component's calls.
+    std::weak_ptr<const ConfigurationStore> configuration;
+    vost::WeakReference<vost::XMultiServiceFactory> serviceManager;
+};
+
 /// What every service of one stand-in host shares: its files, its journal, its faults, the
-/// stored toolbar configuration of its modules and their user-interface configurations.
+/// stored toolbar configuration of its modules and their user-interface configurations, and
+/// its own listeners of document events.
 struct HostContext {
     explicit HostContext(HostSetup hostSetup)
         : setup(std::move(hostSetup)), journal(setup.journalCapacity) {}
@@ -31,6 +47,8 @@ struct HostContext {
     FaultInjector faults;
     ModuleToolbarStore toolbars;
     ModuleUIConfigurations uiConfigurations;
+    DocumentEventHub documentEvents;
+    HostServices services;
 };
 
 /// The host of an object that the host itself keeps (a module's user-interface configuration,

@@ -47,6 +47,8 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
     {"DocumentObject.getImplementationName"},
     {"DocumentObject.getSupportedServiceNames"},
     {"DocumentObject.supportsService"},
+    {"EventBroadcaster.addEventListener"},
+    {"EventBroadcaster.removeEventListener"},
     {"Frame.addEventListener"},
     {"Frame.addFrameActionListener"},
     {"Frame.dispose"},
@@ -154,14 +156,20 @@ inline constexpr std::string_view HOST_EVENTS[] = {
     "ContextMenu.interceptorFailed",      // an interceptor that raised or answered nonsense
     "ContextMenu.open",                   // the user opens a view's context menu
     "ContextMenu.shown",                  // the menu shown, after the interceptors
+    "Document.event",                     // a document event sent (detail: its name)
+    "Document.listenerFailed",            // a document event listener raised while told
     "Frame.activate",                     // the host gives a window the focus
     "Frame.changeContext",                // what a window's tools work on changed
     "Frame.deactivate",                   // the host takes the focus from a window
     "Frame.listenerFailed",               // a frame action listener raised while told
     "Frame.open",                         // a document shown in a new window
+    "Job.failed",                         // a job raised (detail: job, event, message)
+    "Job.run",                            // a job run for a document event (job, event)
+    "Job.unavailable",                    // a configured job that could not be made
     "LayoutManager.userHides",            // the user hides a toolbar (View menu)
     "LayoutManager.userShows",            // the user shows a toolbar (View menu)
     "ModuleToolbarStore.rebuild",         // a module's toolbar rebuilt in all its windows
+    "ProtocolHandler.unavailable",        // a configured protocol handler that could not be made
     "SelectionSupplier.selectionChanged", // the rounds of one selection change
     "SystemShellExecute.errorMessage",    // the message the host shows when it cannot launch
     "SystemShellExecute.launch",          // the URL handler started with a URL

@@ -3,6 +3,7 @@
 #include "configuration/ConfigurationServices.hxx"
 #include "frame/FrameServices.hxx"
 #include "graphic/GraphicServices.hxx"
+#include "job/JobExecutor.hxx"
 #include "system/SystemServices.hxx"
 #include "ui/ToolbarDefinitionReader.hxx"
 #include "ui/UIServices.hxx"
@@ -22,6 +23,8 @@ StandInHost createStandInHost(HostSetup setup) {
     registerFrameServices(*host.serviceManager.get());
     registerUIServices(*host.serviceManager.get());
     registerGraphicServices(*host.serviceManager.get());
+    host.context->services.serviceManager = host.factory();
+    startJobExecutor(*host.context);
     return host;
 }
 

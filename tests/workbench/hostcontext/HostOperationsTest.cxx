@@ -137,6 +137,17 @@ const OperationCase OPERATIONS[] = {
              ->insertByIndex(0, Any());
      }},
     {"Model.supportsService", [](Scene& s) { s.window.document->supportsService("x"); }},
+    {"Frame.addFrameActionListener", [](Scene& s) { s.window.frame->addFrameActionListener({}); }},
+    {"Frame.removeFrameActionListener",
+     [](Scene& s) { s.window.frame->removeFrameActionListener({}); }},
+    {"EventBroadcaster.addEventListener",
+     [](Scene& s) {
+         s.window.document->addEventListener(Reference<vost::document::XEventListener>());
+     }},
+    {"EventBroadcaster.removeEventListener",
+     [](Scene& s) {
+         s.window.document->removeEventListener(Reference<vost::document::XEventListener>());
+     }},
     {"Controller.registerContextMenuInterceptor",
      [](Scene& s) { s.window.view->registerContextMenuInterceptor({}); }},
     {"Controller.releaseContextMenuInterceptor",

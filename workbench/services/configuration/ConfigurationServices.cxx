@@ -9,6 +9,7 @@ using namespace vost;
 void registerConfigurationServices(ServiceManager& serviceManager) {
     std::shared_ptr<HostContext> context = serviceManager.sharedContext();
     auto store = std::make_shared<ConfigurationStore>(context);
+    context->services.configuration = store;
     serviceManager.registerService(OUString(ConfigurationProvider::SERVICE_NAME),
                                    [store, context](const Sequence<Any>&) -> Reference<XInterface> {
                                        return static_cast<XMultiServiceFactory*>(

@@ -42,6 +42,8 @@ public:
 
     void attachFrame(const vost::Reference<vost::XFrame>& xFrame) { m_aFrame = xFrame; }
     bool isDisposed() const { return m_bDisposed; }
+    /// The host's own look at the model shown (empty once disposed), not through the seam.
+    const vost::Reference<vost::XModel>& model() const { return m_xModel; }
     std::size_t selectionListenerCount() const { return m_aSelectionListeners.size(); }
     const std::shared_ptr<HostContext>& sharedContext() const { return m_pContext; }
     /// The frame that shows this view, without a call through the seam; empty once it is gone.

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "../HostContext.hxx"
+#include "../document/DocumentEventBroadcaster.hxx"
 #include "ComponentListeners.hxx"
 
 #include <vost/WeakImplHelper.hxx>
 #include <vost/WeakReferenceHelper.hxx>
 #include <vost/XServiceInfo.hxx>
+#include <vost/document/XEventBroadcaster.hxx>
 #include <vost/frame/XController.hxx>
 #include <vost/frame/XModel.hxx>
 
@@ -21,15 +23,29 @@ public:
     virtual vost::OUString moduleIdentifier() const = 0;
 };
 
+/// What sends a model's document events: the host, as the document's life goes on.
+class DocumentEventSource {
+public:
+    virtual ~DocumentEventSource() = default;
+    virtual void fireDocumentEvent(const DocumentEvent& rEvent) = 0;
+};
+
 /// The module of a model of this host; empty for any other object.
 vost::OUString moduleIdentifierOf(const vost::Reference<vost::XModel>& xModel);
 
 /// Base of the document models over their model interface (XModel or one derived from it).
 /// The model holds its view only weakly: the view holds the model. A model is the service its
-/// module is named for (XServiceInfo). Operations "Model.<operation>".
+/// module is named for (XServiceInfo) and tells its document events
+/// (vost::document::XEventBroadcaster, whose operations are "EventBroadcaster.<operation>").
+/// Operations "Model.<operation>".
+///
+/// Both XComponent and XEventBroadcaster have an addEventListener: the parameter's type picks
+/// the one meant (vost::XEventListener or vost::document::XEventListener).
 template <class ModelInterface>
-class DocumentModel : public vost::WeakImplHelper2<ModelInterface, vost::XServiceInfo>,
-                      public ModuleIdentity {
+class DocumentModel : public vost::WeakImplHelper3<ModelInterface, vost::XServiceInfo,
+                                                   vost::document::XEventBroadcaster>,
+                      public ModuleIdentity,
+                      public DocumentEventSource {
 public:
     DocumentModel(std::shared_ptr<HostContext> context, vost::OUString moduleIdentifier)
         : m_pContext(std::move(context)), m_aModuleIdentifier(std::move(moduleIdentifier)) {}
@@ -40,6 +56,10 @@ public:
     }
     bool isDisposed() const { return m_bDisposed; }
     const std::shared_ptr<HostContext>& sharedContext() const { return m_pContext; }
+    std::size_t documentEventListenerCount() const { return m_aDocumentEventListeners.size(); }
+    void fireDocumentEvent(const DocumentEvent& rEvent) override {
+        m_aDocumentEventListeners.fire(*m_pContext, rEvent);
+    }
 
     void dispose() override {
         m_pContext->enter("Model.dispose");
@@ -48,6 +68,7 @@ public:
         m_bDisposed = true;
         vost::Reference<vost::XInterface> xSelf(static_cast<ModelInterface*>(this));
         m_aListeners.disposeAll(xSelf);
+        m_aDocumentEventListeners.disposeAll(xSelf);
         m_aController.clear();
     }
     void addEventListener(const vost::Reference<vost::XEventListener>& xListener) override {
@@ -57,6 +78,16 @@ public:
     void removeEventListener(const vost::Reference<vost::XEventListener>& xListener) override {
         m_pContext->enter("Model.removeEventListener");
         m_aListeners.remove(xListener);
+    }
+    void
+    addEventListener(const vost::Reference<vost::document::XEventListener>& xListener) override {
+        m_pContext->enter("EventBroadcaster.addEventListener");
+        m_aDocumentEventListeners.add(xListener);
+    }
+    void
+    removeEventListener(const vost::Reference<vost::document::XEventListener>& xListener) override {
+        m_pContext->enter("EventBroadcaster.removeEventListener");
+        m_aDocumentEventListeners.remove(xListener);
     }
     vost::Reference<vost::XController> getCurrentController() override {
         m_pContext->enter("Model.getCurrentController");
@@ -83,6 +114,7 @@ private:
     std::shared_ptr<HostContext> m_pContext;
     vost::OUString m_aModuleIdentifier;
     ComponentListeners m_aListeners;
+    DocumentEventBroadcaster m_aDocumentEventListeners;
     vost::WeakReference<vost::XController> m_aController;
     bool m_bDisposed = false;
 };

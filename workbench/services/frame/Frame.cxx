@@ -1,8 +1,11 @@
 #include "Frame.hxx"
 
 #include "../awt/ContainerWindow.hxx"
+#include "../document/DocumentEventBroadcaster.hxx"
+#include "../document/DocumentEventNames.hxx"
 #include "../ui/LayoutManager.hxx"
 #include "../ui/LayoutManagerWithoutEvents.hxx"
+#include "ConfiguredProtocolHandler.hxx"
 #include "HostCommandDispatch.hxx"
 
 #include <vost/Exceptions.hxx>
@@ -36,8 +39,8 @@ void Frame::setComponent(const Reference<DocumentController>& xController,
                          const OUString& rModule) {
     const bool bReplacing = m_xController.is();
     if (bReplacing) {
-        tellFrameAction(FrameAction::COMPONENT_DETACHING);
-        closeComponent(xController.is() ? xController->getModel() : Reference<XModel>());
+        closeComponent(
+            prepareClosing(xController.is() ? xController->model() : Reference<XModel>()));
         if (m_xLayoutManager.is())
             m_xLayoutManager->detachModule();
     }
@@ -56,6 +59,7 @@ void Frame::activate() {
         return;
     m_bActive = true;
     tellFrameAction(FrameAction::FRAME_ACTIVATED);
+    fireDocumentEvent(document_events::FOCUS);
 }
 
 void Frame::deactivate() {
@@ -64,6 +68,7 @@ void Frame::deactivate() {
         return;
     tellFrameAction(FrameAction::FRAME_DEACTIVATING);
     m_bActive = false;
+    fireDocumentEvent(document_events::UNFOCUS);
 }
 
 void Frame::changeContext() {
@@ -72,8 +77,21 @@ void Frame::changeContext() {
         tellFrameAction(FrameAction::CONTEXT_CHANGED);
 }
 
+void Frame::saveDocument() {
+    fireDocumentEvent(document_events::SAVE);
+    fireDocumentEvent(document_events::SAVE_DONE);
+}
+
 void Frame::registerProtocolHandler(const OUString& rProtocol,
                                     const Reference<XDispatchProvider>& xProvider) {
+    keepProtocolHandler(rProtocol, xProvider);
+    // Toolbar items of that protocol found no dispatch object, or another one, until now.
+    if (m_xLayoutManager.is())
+        m_xLayoutManager->rebindToolbarControls();
+}
+
+void Frame::keepProtocolHandler(const OUString& rProtocol,
+                                const Reference<XDispatchProvider>& xProvider) {
     auto it =
         std::find_if(m_aProtocolHandlers.begin(), m_aProtocolHandlers.end(),
                      [&](const ProtocolHandler& rHandler) { return rHandler.first == rProtocol; });
@@ -81,9 +99,6 @@ void Frame::registerProtocolHandler(const OUString& rProtocol,
         it->second = xProvider;
     else
         m_aProtocolHandlers.emplace_back(rProtocol, xProvider);
-    // Toolbar items of that protocol found no dispatch object, or another one, until now.
-    if (m_xLayoutManager.is())
-        m_xLayoutManager->rebindToolbarControls();
 }
 
 void Frame::dispose() {
@@ -95,16 +110,14 @@ void Frame::dispose() {
     const Reference<XInterface> xSelf(static_cast<XFrame*>(this));
     if (m_bActive)
         deactivate();
-    if (m_xController.is())
-        tellFrameAction(FrameAction::COMPONENT_DETACHING);
+    const bool bClosesDocument = prepareClosing(Reference<XModel>());
     m_aListeners.disposeAll(xSelf);
     tellDisposing(m_aFrameActionListeners.takeAll(), xSelf);
     // Providers may hold the frame, as a protocol handler does.
     std::vector<ProtocolHandler> handlers;
     handlers.swap(m_aProtocolHandlers);
     closeLayout();
-    // Closing the window closes its document with it.
-    closeComponent(Reference<XModel>());
+    closeComponent(bClosesDocument);
     m_xContainerWindow.clear();
 }
 
@@ -151,7 +164,7 @@ void Frame::removeFrameActionListener(const Reference<XFrameActionListener>& xLi
 Reference<XDispatch> Frame::queryDispatch(const URL& aURL, const OUString& sTargetFrameName,
                                           std::int32_t nSearchFlags) {
     m_pContext->enter("Frame.queryDispatch", aURL.Complete.toUtf8());
-    if (const Reference<XDispatchProvider> xProvider = providerFor(aURL.Protocol); xProvider.is())
+    if (const Reference<XDispatchProvider> xProvider = providerFor(aURL); xProvider.is())
         return xProvider->queryDispatch(aURL, sTargetFrameName, nSearchFlags);
     if (!aURL.Protocol.equalsAscii(HOST_COMMAND_PROTOCOL) || !m_xController.is() ||
         !m_xController->supportsCommand(aURL.Path))
@@ -185,21 +198,49 @@ Any Frame::getPropertyValue(const OUString& aPropertyName) {
     return Any(m_xPublishedLayoutManager);
 }
 
-Reference<XDispatchProvider> Frame::providerFor(const OUString& rProtocol) const {
+Reference<XDispatchProvider> Frame::providerFor(const URL& rURL) {
     for (const ProtocolHandler& rHandler : m_aProtocolHandlers)
-        if (rHandler.first == rProtocol)
+        if (rHandler.first == rURL.Protocol)
             return rHandler.second;
-    return Reference<XDispatchProvider>();
+    if (m_bDisposed || rURL.Protocol.isEmpty() || rURL.Protocol.equalsAscii(HOST_COMMAND_PROTOCOL))
+        return Reference<XDispatchProvider>();
+    // Kept until the frame goes, like a registered one; one that cannot be made is tried again
+    // at the next query.
+    Reference<XDispatchProvider> xHandler =
+        createConfiguredHandler(*m_pContext, rURL.Complete, Reference<XFrame>(this));
+    if (xHandler.is())
+        keepProtocolHandler(rURL.Protocol, xHandler);
+    return xHandler;
 }
 
-void Frame::closeComponent(const Reference<XModel>& xKeptModel) {
+bool Frame::prepareClosing(const Reference<XModel>& xKeptModel) {
+    if (!m_xController.is())
+        return false;
+    // Each window shows its own document: closing the view closes the document too.
+    const bool bWithDocument = m_xController->model().is() && m_xController->model() != xKeptModel;
+    if (bWithDocument)
+        fireDocumentEvent(document_events::PREPARE_UNLOAD);
+    fireDocumentEvent(document_events::PREPARE_VIEW_CLOSING);
+    tellFrameAction(FrameAction::COMPONENT_DETACHING);
+    return bWithDocument;
+}
+
+void Frame::closeComponent(bool bWithDocument) {
     Reference<DocumentController> xController = std::move(m_xController);
     if (!xController.is())
         return;
-    Reference<XModel> xModel = xController->getModel();
+    const Reference<XModel> xModel = xController->model();
     xController->dispose();
-    if (xModel.is() && xModel != xKeptModel)
-        xModel->dispose();
+    workbench::fireDocumentEvent(xModel, document_events::VIEW_CLOSED, Reference<XFrame>(this));
+    if (!bWithDocument)
+        return;
+    workbench::fireDocumentEvent(xModel, document_events::UNLOAD, Reference<XFrame>(this));
+    xModel->dispose();
+}
+
+void Frame::fireDocumentEvent(const char* pName) {
+    if (m_xController.is())
+        workbench::fireDocumentEvent(m_xController->model(), pName, Reference<XFrame>(this));
 }
 
 void Frame::tellFrameAction(FrameAction eAction) {

@@ -37,7 +37,9 @@ class LayoutManager;
 /// Its layout manager (property "LayoutManager") places the window's toolbars; the toolbars
 /// of the document's module come up when the frame shows the document. URLs of a protocol for
 /// which a dispatch provider is registered go to that provider; the frame drops the providers
-/// and closes the layout manager at dispose.
+/// and closes the layout manager at dispose. For a URL of any other protocol the host's
+/// configuration names a protocol handler for, the first query creates that handler for this
+/// frame (ConfiguredProtocolHandler.hxx) and registers it for the URL's protocol.
 class Frame
     : public vost::WeakImplHelper3<vost::XFrame, vost::XDispatchProvider, vost::XPropertySet> {
 public:
@@ -55,11 +57,13 @@ public:
     void deactivate();
     /// The window's context (what is selected, what its tools work on) changed.
     void changeContext();
+    /// The user saves the document shown: OnSave, then OnSaveDone.
+    void saveDocument();
     bool isActive() const { return m_bActive; }
     std::size_t frameActionListenerCount() const { return m_aFrameActionListeners.size(); }
     /// From now on `queryDispatch` hands URLs of `rProtocol` ("vnd.qir.search:") to
-    /// `xProvider`, in place of any provider registered for it before. The controls of the
-    /// window's toolbars bind to their commands again.
+    /// `xProvider`, in place of any provider registered or configured for it before. The
+    /// controls of the window's toolbars bind to their commands again.
     void registerProtocolHandler(const vost::OUString& rProtocol,
                                  const vost::Reference<vost::XDispatchProvider>& xProvider);
     /// The host's own layout manager of this window, also when the property offers a reduced
@@ -97,10 +101,17 @@ public:
 
 private:
     using ProtocolHandler = std::pair<vost::OUString, vost::Reference<vost::XDispatchProvider>>;
-    vost::Reference<vost::XDispatchProvider> providerFor(const vost::OUString& rProtocol) const;
+    vost::Reference<vost::XDispatchProvider> providerFor(const vost::URL& rURL);
+    /// Registers without binding the toolbars again.
+    void keepProtocolHandler(const vost::OUString& rProtocol,
+                             const vost::Reference<vost::XDispatchProvider>& xProvider);
     void closeLayout();
-    /// Disposes the view shown, and its document unless `xKeptModel` is that document.
-    void closeComponent(const vost::Reference<vost::XModel>& xKeptModel);
+    /// Announces that the view shown, and its document unless `xKeptModel` is that one, are
+    /// about to close (COMPONENT_DETACHING among them); whether the document closes.
+    bool prepareClosing(const vost::Reference<vost::XModel>& xKeptModel);
+    /// Disposes the view shown and, if `bWithDocument`, its document.
+    void closeComponent(bool bWithDocument);
+    void fireDocumentEvent(const char* pName);
     void tellFrameAction(vost::FrameAction eAction);
 
     std::shared_ptr<HostContext> m_pContext;

@@ -1,0 +1,20 @@
+#include "DocumentEventHub.hxx"
+
+namespace workbench {
+
+void DocumentEventHub::subscribe(Subscriber subscriber) {
+    const std::lock_guard<std::mutex> guard(m_aMutex);
+    m_aSubscribers.push_back(std::move(subscriber));
+}
+
+void DocumentEventHub::broadcast(const DocumentEvent& rEvent) const {
+    std::vector<Subscriber> subscribers;
+    {
+        const std::lock_guard<std::mutex> guard(m_aMutex);
+        subscribers = m_aSubscribers;
+    }
+    for (const Subscriber& rSubscriber : subscribers)
+        rSubscriber(rEvent);
+}
+
+} // namespace workbench

@@ -1,8 +1,9 @@
 // The search submenu of a window's context menu, opened through the host as a person opens it:
 // when it comes, what it holds in the host's language, what a failing host leaves of it, and
-// what its entries do when chosen.
+// what its entries do when chosen, through the handler the window's frame made.
+#include "RoutedWindowFixture.hxx"
+
 #include <ConfigAccess.hxx>
-#include <DispatchFixture.hxx>
 
 #include <menu/MyContextMenuInterceptor.hxx>
 
@@ -94,14 +95,12 @@ private:
 /// Breaks the host in a chosen place.
 using ArmFault = std::function<void(workbench::FaultInjector&)>;
 
-class ContextMenuTest : public dispatch_test::DispatchFixture {
+class ContextMenuTest : public setup_test::RoutedWindowFixture {
 protected:
-    /// A text window whose view has the add-on's interceptor, as the job leaves it, and whose
-    /// frame routes the add-on's commands to its protocol handler; the text from `nStart` to
-    /// `nEnd` is selected.
+    /// A text window whose view has the add-on's interceptor, as the job leaves it; the text
+    /// from `nStart` to `nEnd` is selected.
     workbench::TextWindow textWindow(std::int32_t nStart, std::int32_t nEnd) {
         workbench::TextWindow aWindow = openTextWindow({"one Two  three"});
-        routeSearchCommands(aWindow.frame);
         intercept(aWindow.view);
         aWindow.view->selectRange(nStart, nEnd);
         return aWindow;

@@ -4,6 +4,7 @@
 #include <vost/Reference.hxx>
 #include <vost/Sequence.hxx>
 #include <vost/XMultiServiceFactory.hxx>
+#include <vost/ui/ContextMenuExecuteEvent.hxx>
 
 namespace vost {
 struct XFrame;
@@ -53,6 +54,12 @@ public:
     GetSelectedText(vost::Reference<vost::XFrame> xFrame,
                     vost::Reference<vost::XSelectionSupplier> xSelectionSupplier,
                     vost::Reference<vost::XTextRange>& xSelRange);
+
+    /// Puts the search submenu and a separator at the top of the event's menu. A host failure
+    /// while entries are made or inserted ends the insertion and keeps what was inserted; true
+    /// in every case that returns.
+    static bool InsertMenuEntries(const vost::ContextMenuExecuteEvent& rEvent,
+                                  const vost::Reference<vost::XMultiServiceFactory>& xSMGR);
 
     /// The ASCII characters copied unchanged into a URL; all others are percent-encoded.
     static const bool ENCODETABLE[128];

@@ -4,6 +4,9 @@
 
 #include <FaultCheck.hxx>
 #include <dispatch/ListenerHelper.hxx>
+#include <dispatch/MyProtocolHandler.hxx>
+#include <dispatch/SearchCommands.hxx>
+#include <services/frame/Frame.hxx>
 
 #include <algorithm>
 
@@ -80,6 +83,15 @@ void DispatchFixture::closeWindow(const Reference<XFrame>& xFrame) {
     m_aOpenFrames.erase(std::remove(m_aOpenFrames.begin(), m_aOpenFrames.end(), xClosing),
                         m_aOpenFrames.end());
     xClosing->dispose();
+}
+
+void DispatchFixture::routeSearchCommands(const Reference<XFrame>& xFrame) const {
+    const Reference<XInitialization> xHandler(MyProtocolHandler_createInstance(factory()),
+                                              UNO_QUERY_THROW);
+    xHandler->initialize(Sequence<Any>{Any(xFrame)});
+    static_cast<Frame&>(*xFrame.get())
+        .registerProtocolHandler(SEARCH_PROTOCOL,
+                                 Reference<XDispatchProvider>(xHandler, UNO_QUERY_THROW));
 }
 
 Reference<XFrame> DispatchFixture::remember(const Reference<XFrame>& xFrame) {

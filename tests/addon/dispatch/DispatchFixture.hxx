@@ -40,6 +40,10 @@ protected:
                                             workbench::FrameOptions aFrameOptions = {});
     /// Disposes the window's frame, as the host does when the user closes it.
     void closeWindow(const vost::Reference<vost::XFrame>& xFrame);
+    /// Gives the window a protocol handler of the add-on's commands, made as the host makes one
+    /// (created, then initialized with the frame) and registered on the frame, which from then
+    /// on routes the add-on's URLs to it.
+    void routeSearchCommands(const vost::Reference<vost::XFrame>& xFrame) const;
 
     static testing_support::TestHost& host() { return testing_support::OptionsStoreHost::host(); }
     vost::Reference<vost::XMultiServiceFactory> factory() const { return host().factory(); }

@@ -1,11 +1,9 @@
 // The search toolbar of a window as a person works it: the host's own controls, bound through
-// the frame to a protocol handler that hands out the window's one ControlDispatch.
+// the frame to the window's protocol handler, which hands out its one ControlDispatch.
 #include "ToolbarFixture.hxx"
 
 #include <dispatch/ListenerHelper.hxx>
-#include <dispatch/SearchCommands.hxx>
 
-#include <services/frame/Frame.hxx>
 #include <services/frame/ModuleIdentifiers.hxx>
 #include <services/ui/ToolbarRebuild.hxx>
 #include <services/ui/controls/SearchBox.hxx>
@@ -14,7 +12,6 @@
 #include <toolbar/DynamicToolbarButton.hxx>
 
 #include <vost/LiveObjects.hxx>
-#include <vost/WeakReferenceHelper.hxx>
 
 #include <gtest/gtest.h>
 
@@ -27,48 +24,12 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-/// What the protocol handler does for the toolbar's commands: one ControlDispatch per window,
-/// made at the first request and registered under the four paths.
-class ToolbarCommandsProvider : public WeakImplHelper1<XDispatchProvider> {
-public:
-    ToolbarCommandsProvider(Reference<XMultiServiceFactory> xSMGR, const Reference<XFrame>& xFrame)
-        : m_xSMGR(std::move(xSMGR)), m_aFrame(xFrame) {}
-
-    Reference<XDispatch> queryDispatch(const URL& aURL, const OUString&, std::int32_t) override {
-        const Reference<XFrame> xFrame = m_aFrame.get();
-        const auto& rPaths = toolbar_test::TOOLBAR_PATHS;
-        if (!xFrame.is() || !aURL.Protocol.equalsAscii(SEARCH_PROTOCOL) ||
-            std::find(rPaths.begin(), rPaths.end(), aURL.Path.toUtf8()) == rPaths.end())
-            return Reference<XDispatch>();
-        if (Reference<XDispatch> xKnown = aListenerHelper.GetDispatch(xFrame, aURL.Path);
-            xKnown.is())
-            return xKnown;
-        const Reference<XDispatch> xDispatch(new ControlDispatch(m_xSMGR, xFrame));
-        for (const std::string& rPath : rPaths)
-            aListenerHelper.AddDispatch(xDispatch, xFrame, OUString::fromUtf8(rPath));
-        return xDispatch;
-    }
-    Sequence<Reference<XDispatch>>
-    queryDispatches(const Sequence<DispatchDescriptor>& lDescriptors) override {
-        Sequence<Reference<XDispatch>> lDispatches(lDescriptors.getLength());
-        for (std::int32_t i = 0; i < lDescriptors.getLength(); ++i)
-            lDispatches[i] = queryDispatch(lDescriptors[i].FeatureURL, OUString(), 0);
-        return lDispatches;
-    }
-
-private:
-    Reference<XMultiServiceFactory> m_xSMGR;
-    WeakReference<XFrame> m_aFrame;
-};
-
 class SearchToolbarWindowTest : public toolbar_test::ToolbarFixture {
 protected:
     void SetUp() override {
         storeSearchType("SearchWeb");
         m_aWindow = openTextWindow({"one Two", "two one two"});
-        static_cast<workbench::Frame&>(*m_aWindow.frame.get())
-            .registerProtocolHandler(SEARCH_PROTOCOL,
-                                     new ToolbarCommandsProvider(factory(), m_aWindow.frame));
+        routeSearchCommands(m_aWindow.frame);
         expectEveryEventObeyed();
         context().journal.clear();
     }
@@ -174,9 +135,7 @@ TEST_F(SearchToolbarWindowTest, TheToggleOnTheMainToolbarStaysHoweverOftenItIsRe
 TEST_F(SearchToolbarWindowTest, ClosingTheWindowReleasesEverything) {
     const std::int64_t nBefore = getLiveObjectCount();
     workbench::TextWindow aWindow = openTextWindow({"text"});
-    static_cast<workbench::Frame&>(*aWindow.frame.get())
-        .registerProtocolHandler(SEARCH_PROTOCOL,
-                                 new ToolbarCommandsProvider(factory(), aWindow.frame));
+    routeSearchCommands(aWindow.frame);
     DynamicToolbarButton::InsertTrevikButton(aWindow.frame);
     ASSERT_EQ(aListenerHelper.Listeners().size(), 2u);
     closeWindow(aWindow.frame);

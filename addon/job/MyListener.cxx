@@ -7,6 +7,7 @@
 #include "SharedService.hxx"
 #include "ToolbarImages.hxx"
 
+#include <menu/MyContextMenuInterceptor.hxx>
 #include <toolbar/DynamicToolbarButton.hxx>
 
 #include <vost/Exceptions.hxx>
@@ -78,8 +79,8 @@ void MyListener::registerContextMenuInterceptor(const Reference<XController>& xC
     const Reference<XContextMenuInterception> xInterception(xController, UNO_QUERY);
     if (!xInterception.is())
         return;
-    // TODO: register a new MyContextMenuInterceptor(m_xSMGR) on xInterception once the
-    // interceptor is on this branch.
+    // The view holds it; whatever the module, the menu offers a search of the selected text.
+    xInterception->registerContextMenuInterceptor(new MyContextMenuInterceptor(m_xSMGR));
 }
 
 OUString MyListener::identifyModule(const Reference<XFrame>& xFrame) {

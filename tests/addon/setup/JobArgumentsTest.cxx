@@ -66,13 +66,14 @@ TEST_F(JobArgumentsTest, RunsWithoutADocumentTouchNothing) {
         EXPECT_EQ(entriesOf(journal()), std::vector<std::string>{});
     }
     EXPECT_EQ(toggleButtonsOn(aWindow.frame, workbench::WEB_DOCUMENT_MODULE), 0);
+    EXPECT_EQ(aWindow.view->contextMenuInterceptors().size(), 0u);
 
     // The same window with its document where the host puts it is set up.
     EXPECT_FALSE(runJob(factory(), documentEventArguments(aWindow.document)).hasValue());
     EXPECT_EQ(toggleButtonsOn(aWindow.frame, workbench::WEB_DOCUMENT_MODULE), 1);
 }
 
-TEST_F(JobArgumentsTest, WindowsOfModulesNotSupportedEndAfterTheirModuleIsTold) {
+TEST_F(JobArgumentsTest, WindowsOfModulesNotSupportedGetOnlyTheInterceptor) {
     for (const char* pModule :
          {"com.qir.vost.text.textdocument", "COM.QIR.VOST.SHEET.SPREADSHEETDOCUMENT",
           "com.qir.vost.text.TextDocument ", "com.qir.vost.chart.ChartDocument",
@@ -84,6 +85,7 @@ TEST_F(JobArgumentsTest, WindowsOfModulesNotSupportedEndAfterTheirModuleIsTold) 
         const auto aEntries = entriesOf(journal());
         ASSERT_FALSE(aEntries.empty());
         EXPECT_EQ(aEntries.back(), "Controller.getModel");
+        EXPECT_EQ(aWindow.view->contextMenuInterceptors().size(), 1u);
         EXPECT_EQ(journal().count("ModuleManager.identify"), 1u);
         EXPECT_EQ(journal().count("Model.addEventListener"), 0u);
         EXPECT_EQ(journal().count("Toolbar.setSettings"), 0u);

@@ -65,6 +65,7 @@ TEST_F(JobSetupTest, AFirstRunSetsUpTheWindowInTheOrderOfItsSteps) {
 
     EXPECT_EQ(setupCalls(), (Operations{
                                 "Model.getCurrentController",
+                                "Controller.registerContextMenuInterceptor",
                                 "Controller.getFrame",
                                 "ModuleManager.identify",
                                 "EventBroadcaster.addEventListener",
@@ -83,6 +84,7 @@ TEST_F(JobSetupTest, AFirstRunSetsUpTheWindowInTheOrderOfItsSteps) {
                             }));
     EXPECT_EQ(toggleButtonsOn(aWindow.frame, workbench::TEXT_DOCUMENT_MODULE), 1);
     EXPECT_EQ(aWindow.document->documentEventListenerCount(), 1u);
+    EXPECT_EQ(aWindow.view->contextMenuInterceptors().size(), 1u);
 }
 
 TEST_F(JobSetupTest, LaterRunsOfAModuleSetUpTheirWindowButNotTheImages) {
@@ -102,6 +104,7 @@ TEST_F(JobSetupTest, LaterRunsOfAModuleSetUpTheirWindowButNotTheImages) {
     // Again for the same document: more listeners, the button once.
     runFor(aSecond);
     EXPECT_EQ(context().journal.count("Frame.addFrameActionListener"), 1u);
+    EXPECT_EQ(aSecond.view->contextMenuInterceptors().size(), 2u);
     EXPECT_EQ(aSecond.document->documentEventListenerCount(), 2u);
     EXPECT_EQ(configurationListeners(pModule), 3u);
     EXPECT_EQ(toggleButtonsOn(aSecond.frame, pModule), 1);
@@ -113,8 +116,10 @@ TEST_F(JobSetupTest, AViewThatNoWindowShowsEndsAfterTheEmptyFrameIsTold) {
     context().journal.clear();
     EXPECT_FALSE(setup_test::runJob(factory(), setup_test::documentEventArguments(aView.document))
                      .hasValue());
-    EXPECT_EQ(setupCalls(), (Operations{"Model.getCurrentController", "Controller.getFrame",
-                                        "ModuleManager.identify"}));
+    EXPECT_EQ(setupCalls(),
+              (Operations{"Model.getCurrentController", "Controller.registerContextMenuInterceptor",
+                          "Controller.getFrame", "ModuleManager.identify"}));
+    EXPECT_EQ(aView.view->contextMenuInterceptors().size(), 1u);
     EXPECT_EQ(context().journal.entries("ModuleManager.identify")[0].detail, "an empty reference");
     aView.view->dispose();
 }
@@ -143,8 +148,13 @@ TEST_F(JobSetupTest, FailuresOfTheImagesAreDroppedAndTheModuleIsNotTriedAgain) {
 }
 
 TEST_F(JobSetupTest, OtherFailuresReachTheCallerAndWhatWasSetUpStays) {
-    // The module manager fails to come: nothing of a supported module is set up.
+    // The view refuses the interceptor, or the module manager fails to come: nothing of a
+    // supported module is set up.
     const auto aWindow = open(workbench::GLOBAL_DOCUMENT_MODULE);
+    context().faults.arm("Controller.registerContextMenuInterceptor",
+                         RuntimeException(OUString("refused")));
+    EXPECT_THROW(runFor(aWindow), RuntimeException);
+    EXPECT_EQ(context().journal.count("Controller.getFrame"), 0u);
     context().faults.armForService("ServiceManager.createInstance",
                                    "com.qir.vost.frame.ModuleManager",
                                    RuntimeException(OUString("no module manager")));
@@ -165,6 +175,7 @@ TEST_F(JobSetupTest, OtherFailuresReachTheCallerAndWhatWasSetUpStays) {
     context().faults.arm("Frame.addFrameActionListener", RuntimeException(OUString("refused")));
     EXPECT_THROW(runFor(aOther), RuntimeException);
     EXPECT_EQ(context().journal.count("ImageManager.insertImages"), 4u);
+    EXPECT_EQ(aOther.view->contextMenuInterceptors().size(), 1u);
     EXPECT_EQ(aOther.document->documentEventListenerCount(), 1u);
     EXPECT_EQ(configurationListeners(pModule), 0u);
     EXPECT_EQ(toggleButtonsOn(aOther.frame, pModule), 0);
@@ -204,6 +215,7 @@ TEST_F(JobSetupTest, TheHostsJobMechanismRunsItForNewAndOpenedDocumentsAndHearsI
     const auto aFailed = workbench::openDatabaseWindow(m_aHost.host().context);
     remember(aFailed.frame);
     EXPECT_EQ(context().journal.count("Job.failed"), 1u);
+    EXPECT_EQ(aFailed.view->contextMenuInterceptors().size(), 1u);
     EXPECT_EQ(aFailed.document->documentEventListenerCount(), 1u);
     EXPECT_EQ(toggleButtonsOn(aFailed.frame, pModule), 0);
 }

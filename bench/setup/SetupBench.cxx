@@ -5,14 +5,23 @@
 // 1,000 open windows. Opening and closing the window itself is the host's and not measured.
 // The open windows are of the new window's module, or of another one: the host keeps a list of
 // each module's windows, which its opening and closing walk.
+//
+// SetUpWholeWindow measures all a person waits for when a text window opens in a host with the
+// add-on installed, the host's own work included: the window, the job run by the host's job
+// mechanism, the search toolbar bound through the protocol handler the frame makes, and then
+// the context menu of the selected text with the search submenu.
+#include <AddonServices.hxx>
 #include <TestHost.hxx>
 
+#include <dispatch/MyProtocolHandler.hxx>
 #include <job/MyListener.hxx>
 
 #include <services/frame/ContentlessController.hxx>
 #include <services/frame/DocumentWindow.hxx>
 #include <services/frame/ModuleIdentifiers.hxx>
+#include <services/menu/OpenContextMenu.hxx>
 #include <services/module/ModuleWindow.hxx>
+#include <services/text/TextWindow.hxx>
 
 #include <vost/NamedValue.hxx>
 #include <vost/task/XJob.hxx>
@@ -74,6 +83,47 @@ void SetUpWindow_OtherModuleOpen(benchmark::State& rState) {
 }
 BENCHMARK(SetUpWindow_SameModuleOpen)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SetUpWindow_OtherModuleOpen)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+/// The one host with the add-on installed whole: the add-on's options store is bound to the
+/// service manager of its first caller for the whole process.
+workbench::StandInHost& installedAddonHost() {
+    static const testing_support::TempDir s_aProfile;
+    static workbench::StandInHost s_aHost = [] {
+        workbench::StandInHost aHost = testing_support::longRunningHost(s_aProfile.path());
+        testing_support::registerAddonServices(aHost, MyListener::st_createInstance,
+                                               MyProtocolHandler_createInstance);
+        return aHost;
+    }();
+    return s_aHost;
+}
+
+workbench::TextWindow openTextWindow(const workbench::StandInHost& rHost) {
+    workbench::TextDocumentContent aContent;
+    aContent.paragraphs.push_back(OUString("search for this"));
+    return workbench::openTextWindow(rHost.context, std::move(aContent));
+}
+
+void SetUpWholeWindow_OpenWindows(benchmark::State& rState) {
+    const workbench::StandInHost& rHost = installedAddonHost();
+    std::vector<workbench::TextWindow> aOpen;
+    for (std::int64_t n = 0; n < rState.range(0); ++n)
+        aOpen.push_back(openTextWindow(rHost));
+    for (auto _ : rState) {
+        const workbench::TextWindow aWindow = openTextWindow(rHost);
+        aWindow.view->selectRange(0, 6);
+        benchmark::DoNotOptimize(workbench::openContextMenu(aWindow.view, Point{1, 1}));
+        rState.PauseTiming();
+        aWindow.frame->dispose();
+        rState.ResumeTiming();
+    }
+    for (const workbench::TextWindow& rWindow : aOpen)
+        rWindow.frame->dispose();
+}
+BENCHMARK(SetUpWholeWindow_OpenWindows)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -25,11 +25,7 @@ namespace {
 /// The bench's one host; its journal keeps only the newest entries, as a long-running host's.
 class BenchHost {
 public:
-    BenchHost() {
-        workbench::HostSetup aSetup = testing_support::installedSetup(m_aProfile.path());
-        aSetup.journalCapacity = 4096;
-        m_aHost = workbench::createStandInHost(std::move(aSetup));
-    }
+    BenchHost() : m_aHost(testing_support::longRunningHost(m_aProfile.path())) {}
     workbench::TextWindow openWindow() const {
         workbench::TextDocumentContent aContent;
         aContent.paragraphs.push_back(OUString("hello"));

@@ -22,6 +22,12 @@ workbench::HostSetup installedSetup(const std::filesystem::path& profileDir) {
     return setup;
 }
 
+workbench::StandInHost longRunningHost(const std::filesystem::path& profileDir) {
+    workbench::HostSetup setup = installedSetup(profileDir);
+    setup.journalCapacity = 4096;
+    return workbench::createStandInHost(std::move(setup));
+}
+
 TempDir::TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "vost-test-XXXXXX").string();
     if (!mkdtemp(pattern.data()))

@@ -10,6 +10,10 @@ namespace testing_support {
 /// go to a recorder (tests/support/UrlHandlerRecorder.cxx), never to a browser.
 workbench::HostSetup installedSetup(const std::filesystem::path& profileDir);
 
+/// A host on the installed files whose journal keeps only its newest entries, as a host that
+/// runs for hours: for benchmarks, whose rounds would otherwise fill the journal.
+workbench::StandInHost longRunningHost(const std::filesystem::path& profileDir);
+
 /// A fresh temporary folder, removed again with everything in it.
 class TempDir {
 public:

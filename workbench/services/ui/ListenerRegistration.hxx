@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../frame/ListenerList.hxx"
+
 #include <vost/EventObject.hxx>
 #include <vost/Exceptions.hxx>
 #include <vost/Reference.hxx>
@@ -11,7 +13,8 @@
 namespace workbench {
 
 // How the host's broadcasters of the user interface keep their listeners: a list guarded by
-// the broadcaster's mutex, and a flag set once the broadcaster is disposed.
+// the broadcaster's mutex, and a flag set once the broadcaster is disposed. They tell them
+// `disposing` with the tellDisposing of ListenerList.hxx.
 
 /// Keeps `xListener` (not empty) unless the broadcaster is disposed already; then the listener
 /// is told `disposing` at once, without the lock, and not kept.
@@ -38,21 +41,6 @@ void removeListener(std::mutex& rMutex, std::vector<vost::Reference<Listener>>& 
     auto it = std::find(rListeners.begin(), rListeners.end(), xListener);
     if (it != rListeners.end())
         rListeners.erase(it);
-}
-
-/// Tells each of `rListeners`, taken from the broadcaster as it ends, that `xSource` goes; one
-/// listener's failure does not keep the others from letting go of it.
-template <class Listener>
-void tellDisposing(const std::vector<vost::Reference<Listener>>& rListeners,
-                   const vost::Reference<vost::XInterface>& xSource) {
-    const vost::EventObject event{xSource};
-    for (const vost::Reference<Listener>& xListener : rListeners) {
-        try {
-            xListener->disposing(event);
-        } catch (const vost::Exception&) {
-            // The broadcaster ends regardless.
-        }
-    }
 }
 
 } // namespace workbench

@@ -5,6 +5,7 @@
 #include "GetLayoutManagerFromFrame.hxx"
 #include "ToolbarNames.hxx"
 
+#include <job/IdentifyModule.hxx>
 #include <job/MyListener.hxx>
 
 #include <vost/Exceptions.hxx>
@@ -124,19 +125,17 @@ void LayoutManagerListener::standardToolbarShown() {
 }
 
 OUString LayoutManagerListener::identifyFrame(const Reference<XFrame>& rFrame) const {
-    OUString aModuleIdentifier;
     try {
         MutexGuard aGuard(m_aMutex);
         if (!m_xSrvMgr.is())
-            return aModuleIdentifier;
+            return OUString();
         const Reference<XModuleManager> xModuleMgr(
             m_xSrvMgr->createInstance("com.qir.vost.frame.ModuleManager"), UNO_QUERY);
-        if (xModuleMgr.is())
-            aModuleIdentifier = xModuleMgr->identify(Reference<XInterface>(rFrame));
+        return IdentifyModule(xModuleMgr, rFrame);
     } catch (const Exception&) {
-        // A window whose module cannot be told gets no button from here.
+        // A module manager that cannot be made: no button from here, as for one that fails.
+        return OUString();
     }
-    return aModuleIdentifier;
 }
 
 bool LayoutManagerListener::mustAddTrevikButton(const Reference<XFrame>& rFrame) const {

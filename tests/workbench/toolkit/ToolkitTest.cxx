@@ -1,6 +1,7 @@
 // The stand-in host's toolkit: the windows it makes, and its query box asking the person.
 #include <DocumentHelpers.hxx>
 #include <FaultCheck.hxx>
+#include <PersonAtHost.hxx>
 #include <TestHost.hxx>
 
 #include <vost/Exceptions.hxx>
@@ -39,12 +40,7 @@ class ToolkitHost {
 public:
     explicit ToolkitHost(std::optional<bool> answer) {
         HostSetup setup = testing_support::installedSetup(m_aProfile.path());
-        if (answer)
-            setup.askYesNo = [this, bYes = *answer](const std::string& caption,
-                                                    const std::string& message) {
-                questions.push_back(caption + " | " + message);
-                return bYes;
-            };
+        m_aPerson.sitAt(setup, answer);
         m_aHost = createStandInHost(std::move(setup));
     }
     ~ToolkitHost() { testing_support::expectEveryArmedFaultFired(context().faults); }
@@ -62,9 +58,10 @@ public:
     StandInHost& host() { return m_aHost; }
     HostContext& context() const { return *m_aHost.context; }
 
-    std::vector<std::string> questions;
+    const std::vector<std::string>& questions() const { return m_aPerson.questions; }
 
 private:
+    testing_support::PersonAtHost m_aPerson;
     testing_support::TempDir m_aProfile;
     StandInHost m_aHost;
 };
@@ -97,7 +94,7 @@ TEST(ToolkitTest, AQueryBoxReturnsTheButtonThePersonChoseOrItsDefault) {
         xBox->setCaptionText("Vost Workbench 0.1.0");
         xBox->setMessageText("Open the page?");
         EXPECT_EQ(xBox->execute(), c.nExpected);
-        EXPECT_EQ(host.questions,
+        EXPECT_EQ(host.questions(),
                   c.personSays ? std::vector<std::string>{"Vost Workbench 0.1.0 | Open the page?"}
                                : std::vector<std::string>{});
         const auto shown = host.context().journal.entries("MessageBox.shown");
@@ -117,7 +114,7 @@ TEST(ToolkitTest, EachExecuteAsksAgainWithTheTextsSetLast) {
     xBox->setCaptionText("Title");
     xBox->setMessageText("Sure?");
     xBox->execute();
-    EXPECT_EQ(host.questions, (std::vector<std::string>{" | ", "Title | Sure?"}));
+    EXPECT_EQ(host.questions(), (std::vector<std::string>{" | ", "Title | Sure?"}));
 }
 
 TEST(ToolkitTest, AnyOtherWindowServiceNameGivesNoWindow) {

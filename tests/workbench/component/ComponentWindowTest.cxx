@@ -4,6 +4,7 @@
 #include "LoadedLibraries.hxx"
 
 #include <DocumentHelpers.hxx>
+#include <LeakCheckExemption.hxx>
 #include <TestHost.hxx>
 
 #include <services/component/ComponentLibrary.hxx>
@@ -65,10 +66,14 @@ TEST(ComponentWindow, ATextWindowComesUpWithTheSearchToolbarAndTheToggleButton) 
     ASSERT_FALSE(component_test::isMapped(TREVIK_PATH));
     std::unique_ptr<ComponentLibrary> trevik = ComponentLibrary::open(TREVIK_PATH);
     // The library keeps its options store as long as it stays loaded, bound to the first host
-    // that reads it: a first host opens a window before the one whose objects are counted.
+    // that reads it: a first host opens a window before the one whose objects are counted. The
+    // store is never destroyed, so after the unload below nothing reaches it any more.
     HostOnProfile first;
-    trevik->install(first.host);
-    testing_support::openText(first.host, {"first"}).frame->dispose();
+    {
+        const testing_support::LeakCheckExemption keptForTheLibrarysLifetime;
+        trevik->install(first.host);
+        testing_support::openText(first.host, {"first"}).frame->dispose();
+    }
     first.host.close();
 
     HostOnProfile counted;

@@ -26,6 +26,7 @@ StandInHost createStandInHost(HostSetup setup) {
     registerGraphicServices(*host.serviceManager.get());
     registerAwtServices(*host.serviceManager.get());
     host.context->services.serviceManager = host.factory();
+    host.registry = ServiceRegistry::open(host.context);
     startJobExecutor(*host.context);
     return host;
 }

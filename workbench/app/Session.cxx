@@ -1,0 +1,134 @@
+#include "Session.hxx"
+
+#include "CommandError.hxx"
+#include "DocumentKinds.hxx"
+#include "TextFile.hxx"
+
+#include <vost/LiveObjects.hxx>
+
+#include <algorithm>
+
+namespace workbench_app {
+
+namespace {
+
+/// A session runs for as long as a person likes; its journal keeps the newest entries.
+constexpr std::size_t JOURNAL_CAPACITY = 10000;
+
+workbench::HostSetup hostSetup(const SessionOptions& options) {
+    workbench::HostSetup setup;
+    setup.programDir = options.programDir;
+    setup.profileDir = options.profileDir;
+    setup.installedConfigDirs = {options.hostConfigDir};
+    setup.urlHandler = options.urlHandler;
+    setup.journalCapacity = JOURNAL_CAPACITY;
+    return setup;
+}
+
+/// The add-on's library, or none when it cannot be loaded: the host goes on without it.
+std::unique_ptr<workbench::ComponentLibrary> loadAddon(const SessionOptions& options,
+                                                       std::ostream& out) {
+    try {
+        return workbench::ComponentLibrary::open(options.addonLibrary);
+    } catch (const workbench::ComponentLoadError& error) {
+        out << "The add-on is not loaded: " << error.what() << "\n"
+            << "The workbench goes on without it.\n";
+        return nullptr;
+    }
+}
+
+} // namespace
+
+Session::Session(const SessionOptions& options, std::ostream& out)
+    : m_aOptions(options), m_rOut(out), m_pLibrary(loadAddon(options, out)) {
+    workbench::HostSetup setup = hostSetup(options);
+    if (m_pLibrary)
+        workbench::installComponentData(setup, options.addonDataDir);
+    m_aHost = workbench::createStandInHost(std::move(setup));
+    if (m_aOptions.onHostCreated)
+        m_aOptions.onHostCreated(m_aHost);
+    if (m_pLibrary)
+        m_pLibrary->install(m_aHost);
+    openStartDocuments();
+    m_nLiveObjectsAtStart = vost::getLiveObjectCount();
+}
+
+Session::~Session() {
+    closeAllWindows();
+    if (m_aHost.context)
+        m_aHost.close();
+    m_pLibrary.reset();
+}
+
+void Session::openStartDocuments() {
+    const std::vector<std::filesystem::path> files =
+        m_aOptions.files.empty() ? std::vector{m_aOptions.defaultDocument} : m_aOptions.files;
+    for (const std::filesystem::path& file : files) {
+        try {
+            addWindow(openTextFile(m_aHost.context, file));
+        } catch (const TextFileError& error) {
+            m_rOut << "error: " << error.what() << "\n";
+            ++m_nStartupFailures;
+        }
+    }
+}
+
+WorkbenchWindow& Session::addWindow(WorkbenchWindow window) {
+    window.number = ++m_nLastNumber;
+    if (window.title.empty())
+        window.title = "Untitled " + std::to_string(window.number);
+    m_aWindows.push_back(std::make_unique<WorkbenchWindow>(std::move(window)));
+    m_nCurrent = m_aWindows.size() - 1;
+    return *m_aWindows.back();
+}
+
+WorkbenchWindow& Session::currentWindow() {
+    if (!hasWindow())
+        throw CommandError("no window is open; open one with `open KIND` or `load FILE`");
+    return *m_aWindows[m_nCurrent];
+}
+
+WorkbenchWindow& Session::window(int nNumber) {
+    for (const auto& pWindow : m_aWindows)
+        if (pWindow->number == nNumber)
+            return *pWindow;
+    throw CommandError("there is no window " + std::to_string(nNumber) + "; " + openNumbers());
+}
+
+void Session::makeCurrent(const WorkbenchWindow& window) {
+    for (std::size_t i = 0; i < m_aWindows.size(); ++i)
+        if (m_aWindows[i].get() == &window) {
+            if (i != m_nCurrent && hasWindow())
+                m_aWindows[m_nCurrent]->frame->deactivate();
+            m_nCurrent = i;
+            window.frame->activate();
+        }
+}
+
+void Session::closeWindow(const WorkbenchWindow& window) {
+    const auto it = std::find_if(m_aWindows.begin(), m_aWindows.end(),
+                                 [&](const auto& pWindow) { return pWindow.get() == &window; });
+    if (it == m_aWindows.end())
+        return;
+    // Taken out of the list first: whatever closing it sets off finds a list without it.
+    std::unique_ptr<WorkbenchWindow> pClosing = std::move(*it);
+    m_aWindows.erase(it);
+    m_nCurrent = m_aWindows.empty() ? 0 : m_aWindows.size() - 1;
+    pClosing->close();
+}
+
+void Session::closeAllWindows() {
+    while (!m_aWindows.empty())
+        closeWindow(*m_aWindows.back());
+}
+
+std::string Session::openNumbers() const {
+    if (m_aWindows.empty())
+        return "no window is open";
+    std::string numbers;
+    for (const auto& pWindow : m_aWindows)
+        numbers += (numbers.empty() ? "" : ", ") + std::to_string(pWindow->number);
+    return (m_aWindows.size() == 1 ? "the open window is " : "the open windows are ") + numbers;
+}
+
+} // namespace workbench_app

@@ -6,6 +6,8 @@
 #include <vost/XMultiServiceFactory.hxx>
 #include <vost/ui/ContextMenuExecuteEvent.hxx>
 
+#include <cstdint>
+
 namespace vost {
 struct XFrame;
 struct XSelectionSupplier;
@@ -60,6 +62,14 @@ public:
     /// in every case that returns.
     static bool InsertMenuEntries(const vost::ContextMenuExecuteEvent& rEvent,
                                   const vost::Reference<vost::XMultiServiceFactory>& xSMGR);
+
+    /// Asks `aMsgText` in the host toolkit's modal Yes/No box over `rWindow`, titled with the
+    /// host's product name and version, and returns the button chosen as the toolkit gives it;
+    /// -1 when no box could be shown (no parent, no toolkit, no query box). Only a failure to
+    /// read the title is dropped (the title lacks what was not read); others pass on.
+    static std::int16_t ShowQueryBox(const vost::Reference<vost::XWindow>& rWindow,
+                                     const vost::OUString& aMsgText,
+                                     vost::Reference<vost::XMultiServiceFactory> xSMGR);
 
     /// The ASCII characters copied unchanged into a URL; all others are percent-encoded.
     static const bool ENCODETABLE[128];

@@ -93,6 +93,9 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
     {"Model.removeEventListener"},
     {"Model.supportsService"},
     {"ModuleUIConfigurationManagerSupplier.getUIConfigurationManager"},
+    {"MessageBox.execute"},
+    {"MessageBox.setCaptionText"},
+    {"MessageBox.setMessageText"},
     {"ModuleManager.identify"},
     {"PathSubstitution.substituteVariables"},
     {"RegistryKey.createKey"},
@@ -141,6 +144,7 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
     {"Toolbar.updateSettings"},
     {"ToolbarButton.disposing"},
     {"ToolbarButton.statusChanged"},
+    {"Toolkit.createWindow", true},
     {"Transferable.getTransferData"},
     {"Transferable.isDataFlavorSupported"},
     {"TransferableSupplier.getTransferable"},
@@ -173,6 +177,8 @@ inline constexpr std::string_view HOST_EVENTS[] = {
     "Job.unavailable",                    // a configured job that could not be made
     "LayoutManager.userHides",            // the user hides a toolbar (View menu)
     "LayoutManager.userShows",            // the user shows a toolbar (View menu)
+    "MessageBox.answered",                // the button chosen in a message box, and by whom
+    "MessageBox.shown",                   // a message box shown: "<caption>: <message>"
     "ModuleToolbarStore.rebuild",         // a module's toolbar rebuilt in all its windows
     "ProtocolHandler.unavailable",        // a configured protocol handler that could not be made
     "Registry.keptAside",                 // a damaged service registry file moved aside

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ struct HostSetup {
     /// How many entries the journal keeps, the newest; none: all of them, as tests need. A host
     /// that runs for a long time sets one.
     std::optional<std::size_t> journalCapacity;
+    /// Asks the person at the host a yes/no question that a message box shows, with the box's
+    /// caption and message (UTF-8), and gives true for Yes: the terminal or a script answers.
+    /// Empty: nobody can be asked, and a box answers its default button.
+    std::function<bool(const std::string& caption, const std::string& message)> askYesNo;
 };
 
 } // namespace workbench

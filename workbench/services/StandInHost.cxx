@@ -1,5 +1,6 @@
 #include "StandInHost.hxx"
 
+#include "awt/AwtServices.hxx"
 #include "configuration/ConfigurationServices.hxx"
 #include "frame/FrameServices.hxx"
 #include "graphic/GraphicServices.hxx"
@@ -23,6 +24,7 @@ StandInHost createStandInHost(HostSetup setup) {
     registerFrameServices(*host.serviceManager.get());
     registerUIServices(*host.serviceManager.get());
     registerGraphicServices(*host.serviceManager.get());
+    registerAwtServices(*host.serviceManager.get());
     host.context->services.serviceManager = host.factory();
     host.registry = ServiceRegistry::open(host.context);
     startJobExecutor(*host.context);

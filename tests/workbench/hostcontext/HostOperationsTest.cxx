@@ -10,6 +10,9 @@
 #include <services/ui/LayoutManager.hxx>
 
 #include <vost/Exceptions.hxx>
+#include <vost/awt/VclWindowPeerAttribute.hxx>
+#include <vost/awt/XMessageBox.hxx>
+#include <vost/awt/XToolkit.hxx>
 #include <vost/container/XIndexAccess.hxx>
 #include <vost/container/XIndexContainer.hxx>
 #include <vost/graphic/XGraphicProvider.hxx>
@@ -37,6 +40,16 @@ struct Scene {
     const OUString standardBar = "private:resource/toolbar/standardbar";
 
     Reference<XMultiServiceFactory> factory() const { return host.factory(); }
+    Reference<XToolkit> toolkit() const {
+        return Reference<XToolkit>(factory()->createInstance("com.qir.vost.awt.Toolkit"),
+                                   UNO_QUERY_THROW);
+    }
+    Reference<XMessageBox> queryBox() const {
+        WindowDescriptor aDescriptor;
+        aDescriptor.WindowServiceName = "querybox";
+        aDescriptor.WindowAttributes = VclWindowPeerAttribute::YES_NO;
+        return Reference<XMessageBox>(toolkit()->createWindow(aDescriptor), UNO_QUERY_THROW);
+    }
     Reference<ActionTriggerContainer> menu() {
         return new ActionTriggerContainer(host.host().context);
     }
@@ -201,6 +214,10 @@ const OperationCase OPERATIONS[] = {
      }},
     {"Graphic.getWidth", [](Scene& s) { s.graphic()->getWidth(); }},
     {"Graphic.getHeight", [](Scene& s) { s.graphic()->getHeight(); }},
+    {"Toolkit.createWindow", [](Scene& s) { s.queryBox(); }},
+    {"MessageBox.setCaptionText", [](Scene& s) { s.queryBox()->setCaptionText("caption"); }},
+    {"MessageBox.setMessageText", [](Scene& s) { s.queryBox()->setMessageText("message"); }},
+    {"MessageBox.execute", [](Scene& s) { s.queryBox()->execute(); }},
 };
 
 TEST(HostOperations, EachCallIsJournaledAndThenRaisesTheFaultArmedForIt) {

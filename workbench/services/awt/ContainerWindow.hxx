@@ -1,17 +1,21 @@
 #pragma once
 
+#include "HostWindow.hxx"
+
 #include <vost/OUString.hxx>
 #include <vost/WeakImplHelper.hxx>
 #include <vost/awt/XWindow.hxx>
+#include <vost/awt/XWindowPeer.hxx>
 
 namespace workbench {
 
 /// The window a frame shows its document in. The stand-in host draws nothing; the window only
-/// has to exist, so that it can be handed on as a parent.
-class ContainerWindow : public vost::WeakImplHelper1<vost::XWindow> {
+/// has to exist, so that it can be handed on as a parent: of the toolkit's windows too, as
+/// their parent peer.
+class ContainerWindow : public vost::WeakImplHelper3<vost::XWindow, vost::XWindowPeer, HostWindow> {
 public:
     explicit ContainerWindow(vost::OUString title) : m_aTitle(std::move(title)) {}
-    const vost::OUString& title() const { return m_aTitle; }
+    vost::OUString title() override { return m_aTitle; }
 
 private:
     vost::OUString m_aTitle;

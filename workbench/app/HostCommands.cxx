@@ -90,8 +90,7 @@ void journal(Session& session, const Invocation& invocation) {
 
 void objects(Session& session, const Invocation& invocation) {
     expectNoArguments(invocation);
-    session.out() << "Live objects: " << vost::getLiveObjectCount()
-                  << " (at the start of the session: " << session.liveObjectsAtStart() << ")\n";
+    session.out() << "Live objects: " << vost::getLiveObjectCount() << "\n";
 }
 
 using enum Command::Effect;

@@ -4,9 +4,8 @@
 #include "DocumentKinds.hxx"
 #include "TextFile.hxx"
 
-#include <vost/LiveObjects.hxx>
-
 #include <algorithm>
+#include <iostream>
 
 namespace workbench_app {
 
@@ -15,8 +14,13 @@ namespace {
 /// A session runs for as long as a person likes; its journal keeps the newest entries.
 constexpr std::size_t JOURNAL_CAPACITY = 10000;
 
-workbench::HostSetup hostSetup(const SessionOptions& options) {
+workbench::HostSetup hostSetup(const SessionOptions& options,
+                               const std::shared_ptr<QueryBoxAnswers>& pAnswers) {
     workbench::HostSetup setup;
+    std::istream* pTerminal = options.scripted ? nullptr : &std::cin;
+    setup.askYesNo = [pAnswers, pTerminal](const std::string& caption, const std::string& message) {
+        return pAnswers->ask(caption, message, pTerminal);
+    };
     setup.programDir = options.programDir;
     setup.profileDir = options.profileDir;
     setup.installedConfigDirs = {options.hostConfigDir};
@@ -25,14 +29,27 @@ workbench::HostSetup hostSetup(const SessionOptions& options) {
     return setup;
 }
 
+/// A first run makes the profile folder; the host writes only inside it.
+void makeProfileFolder(const std::filesystem::path& profileDir, std::ostream& out) {
+    std::error_code error;
+    std::filesystem::create_directories(profileDir, error);
+    if (error)
+        out << "error: cannot make the profile folder " << profileDir.string() << ": "
+            << error.message() << "; your choices will not be kept\n";
+}
+
+void reportNotLoaded(const workbench::ComponentLoadError& error, std::ostream& out) {
+    out << "The add-on is not loaded: " << error.what() << "\n"
+        << "The workbench goes on without it.\n";
+}
+
 /// The add-on's library, or none when it cannot be loaded: the host goes on without it.
 std::unique_ptr<workbench::ComponentLibrary> loadAddon(const SessionOptions& options,
                                                        std::ostream& out) {
     try {
         return workbench::ComponentLibrary::open(options.addonLibrary);
     } catch (const workbench::ComponentLoadError& error) {
-        out << "The add-on is not loaded: " << error.what() << "\n"
-            << "The workbench goes on without it.\n";
+        reportNotLoaded(error, out);
         return nullptr;
     }
 }
@@ -40,17 +57,17 @@ std::unique_ptr<workbench::ComponentLibrary> loadAddon(const SessionOptions& opt
 } // namespace
 
 Session::Session(const SessionOptions& options, std::ostream& out)
-    : m_aOptions(options), m_rOut(out), m_pLibrary(loadAddon(options, out)) {
-    workbench::HostSetup setup = hostSetup(options);
+    : m_aOptions(options), m_rOut(out), m_pAnswers(std::make_shared<QueryBoxAnswers>(out)),
+      m_pLibrary(loadAddon(options, out)) {
+    makeProfileFolder(options.profileDir, out);
+    workbench::HostSetup setup = hostSetup(options, m_pAnswers);
     if (m_pLibrary)
         workbench::installComponentData(setup, options.addonDataDir);
     m_aHost = workbench::createStandInHost(std::move(setup));
     if (m_aOptions.onHostCreated)
         m_aOptions.onHostCreated(m_aHost);
-    if (m_pLibrary)
-        m_pLibrary->install(m_aHost);
+    installAddon();
     openStartDocuments();
-    m_nLiveObjectsAtStart = vost::getLiveObjectCount();
 }
 
 Session::~Session() {
@@ -58,6 +75,17 @@ Session::~Session() {
     if (m_aHost.context)
         m_aHost.close();
     m_pLibrary.reset();
+}
+
+void Session::installAddon() {
+    if (!m_pLibrary)
+        return;
+    try {
+        m_pLibrary->install(m_aHost);
+    } catch (const workbench::ComponentLoadError& error) {
+        reportNotLoaded(error, m_rOut);
+        m_pLibrary.reset();
+    }
 }
 
 void Session::openStartDocuments() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QueryBoxAnswers.hxx"
 #include "SessionOptions.hxx"
 #include "WorkbenchWindow.hxx"
 
@@ -30,8 +31,7 @@ public:
     workbench::StandInHost& host() { return m_aHost; }
     std::ostream& out() { return m_rOut; }
     bool hasAddon() const { return m_pLibrary != nullptr; }
-    /// How many objects were alive once the session had started.
-    std::int64_t liveObjectsAtStart() const { return m_nLiveObjectsAtStart; }
+    QueryBoxAnswers& queryBoxAnswers() { return *m_pAnswers; }
     std::size_t startupFailures() const { return m_nStartupFailures; }
 
     /// Opens a new window and makes it the current one.
@@ -49,6 +49,7 @@ public:
     bool quitRequested() const { return m_bQuit; }
 
 private:
+    void installAddon();
     void openStartDocuments();
     void closeAllWindows();
     /// A description of the open windows' numbers, for messages.
@@ -56,12 +57,13 @@ private:
 
     const SessionOptions m_aOptions;
     std::ostream& m_rOut;
+    /// Shared with the host's message boxes, which ask through it.
+    std::shared_ptr<QueryBoxAnswers> m_pAnswers;
     std::unique_ptr<workbench::ComponentLibrary> m_pLibrary;
     workbench::StandInHost m_aHost;
     std::vector<std::unique_ptr<WorkbenchWindow>> m_aWindows;
     std::size_t m_nCurrent = 0;
     int m_nLastNumber = 0;
-    std::int64_t m_nLiveObjectsAtStart = 0;
     std::size_t m_nStartupFailures = 0;
     bool m_bQuit = false;
 };

@@ -36,6 +36,12 @@ void help(Session& session, const Invocation& invocation) {
         session.out() << "  " << pCommand->details << "\n";
 }
 
+void answer(Session& session, const Invocation& invocation) {
+    if (invocation.rest != "yes" && invocation.rest != "no")
+        throw UsageError("needs yes or no");
+    session.queryBoxAnswers().give(invocation.rest == "yes");
+}
+
 void quit(Session& session, const Invocation& invocation) {
     expectNoArguments(invocation);
     session.requestQuit();
@@ -45,6 +51,10 @@ using enum Command::Effect;
 
 constexpr Command COMMANDS[] = {
     {"help", "help [NAME]", "lists the commands, or tells about one", "", Shows, help},
+    {"answer", "answer yes|no", "gives the answer to the host's next yes/no message box",
+     "At a terminal you answer each box when it comes up; a script answers before, and a box it "
+     "did not answer gets No.",
+     Shows, answer},
     {"quit", "quit", "closes every window and ends the workbench", "", Shows, quit},
 };
 

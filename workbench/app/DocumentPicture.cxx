@@ -15,7 +15,7 @@ namespace {
 /// Something drawn between two characters of the text. At one offset what ends is drawn
 /// before what begins, so that marks nest: "<[word]|url>".
 struct Mark {
-    enum Order { LinkEnd, SelectionEnd, Cursor, LinkStart, SelectionStart };
+    enum Order { SelectionEnd, LinkEnd, Cursor, LinkStart, SelectionStart };
     std::int32_t offset;
     Order order;
     std::string text;

@@ -9,6 +9,7 @@
 #include "WindowPicture.hxx"
 
 #include <vost/Exceptions.hxx>
+#include <vost/LiveObjects.hxx>
 
 namespace workbench_app {
 
@@ -117,11 +118,14 @@ private:
 
 int runSession(const SessionOptions& options, LineSource& commands, std::ostream& out) {
     std::size_t nFailures = 0;
+    const std::int64_t nObjectsBefore = vost::getLiveObjectCount();
     {
         Session session(options, out);
         nFailures = session.startupFailures() + SessionRunner(session, commands).run();
     }
-    out << "The workbench has closed every window and ended.\n";
+    out << "The workbench has closed every window and ended.\n"
+        << "Live objects: " << vost::getLiveObjectCount()
+        << " (before the host started: " << nObjectsBefore << ")\n";
     return nFailures ? 1 : 0;
 }
 

@@ -14,7 +14,7 @@ workbench="${TREVIK_WORKBENCH:-}"
 if [[ -z "$workbench" ]]; then
     bash scripts/setup-deps.sh
     cmake --preset dev >/dev/null
-    cmake --build --preset dev -j "$(nproc)" --target trevik-workbench
+    cmake --build --preset dev -j "$(nproc)" --target trevik-workbench trevik
     workbench="build/dev/workbench/app/trevik-workbench"
 fi
 

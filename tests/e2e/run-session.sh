@@ -3,7 +3,8 @@
 # session's expected output:
 #   run-session.sh WORKBENCH RECORDER SESSIONS_DIR NAME
 # NAME.commands runs first; NAME.2.commands, if there is one, runs after it on the same profile,
-# as a second start of the workbench would. URLs go to RECORDER, which only records them.
+# as a second start of the workbench would. NAME.options, if there is one, holds more program
+# arguments (one a line). URLs go to RECORDER, which only records them.
 # With REGENERATE=1 the expected file is written instead (review it by eye before committing).
 set -euo pipefail
 
@@ -17,12 +18,17 @@ trap 'rm -rf "$work"' EXIT
 mkdir "$work/profile" "$work/launches"
 export VOST_URL_HANDLER_RECORD="$work/launches"
 
+extra=()
+if [[ -f "$sessions/$name.options" ]]; then
+    mapfile -t extra < "$sessions/$name.options"
+fi
+
 run() {
     local script="$1"
     local status=0
     # Relative paths in a session (load FILE) are read from the sessions folder.
     (cd "$sessions" && "$workbench" --profile "$work/profile" --url-handler "$recorder" \
-        --script "$script") || status=$?
+        --script "$script" "${extra[@]}") || status=$?
     echo "exit status: $status"
 }
 
@@ -42,7 +48,7 @@ recorded() {
         run "$name.2.commands"
     fi
     recorded
-} > "$work/actual" 2>&1
+} 2>&1 | sed "s|$(cd "$sessions" && pwd)|<sessions>|g" > "$work/actual"
 
 expected="$sessions/$name.expected"
 if [[ "${REGENERATE:-}" == 1 ]]; then

@@ -83,7 +83,8 @@ void menu(Session& session, const Invocation& invocation) {
 std::vector<OUString> labelsOf(const wb::ContextMenu& menu) {
     std::vector<OUString> labels;
     for (std::size_t i = 0; i < menu.size(); ++i)
-        labels.push_back(menu.item(i).label);
+        labels.push_back(menu.item(i).kind == wb::MenuItem::Kind::Separator ? OUString("---")
+                                                                            : menu.item(i).label);
     return labels;
 }
 
@@ -114,12 +115,11 @@ void entry(Session& session, const Invocation& invocation) {
         throw CommandError("\"" + path + "\" opens a submenu; choose one of its entries");
     if (item.kind == wb::MenuItem::Kind::Separator)
         throw CommandError("\"" + path + "\" is a separator");
-    const bool bChosen = pMenu->choose(nEntry);
+    if (!pMenu->isEnabled(nEntry))
+        throw CommandError("\"" + item.label.toUtf8() + "\" is greyed out: nothing serves it");
+    pMenu->choose(nEntry);
     // The menu closes once an entry is chosen; a slip in naming one leaves it open.
-    const std::string label = item.label.toUtf8();
     window.menu.reset();
-    if (!bChosen)
-        throw CommandError("\"" + label + "\" did not respond: it is disabled");
 }
 
 using enum Command::Effect;

@@ -60,9 +60,10 @@ void recall(Session& session, const Invocation& invocation) {
     WorkbenchWindow& window = session.currentWindow();
     if (!window.historyOpen)
         throw CommandError("the list of earlier searches is not open; `history` opens it");
+    const std::size_t nEntry = chosenEntry(choice, xBox->entries(), "list of earlier searches");
+    // Picking an entry closes the list; a slip in naming one leaves it open.
     window.historyOpen = false;
-    expectTaken(xBox->chooseEntry(chosenEntry(choice, xBox->entries(), "list of earlier searches")),
-                "search box");
+    expectTaken(xBox->chooseEntry(nEntry), "search box");
 }
 
 void list(Session& session, const Invocation& invocation) {
@@ -77,10 +78,9 @@ void choose(Session& session, const Invocation& invocation) {
     WorkbenchWindow& window = session.currentWindow();
     if (!window.searchTypesOpen)
         throw CommandError("the search button's list is not open; `list` opens it");
+    const std::size_t nEntry = chosenEntry(choice, xButton->entries(), "search button's list");
     window.searchTypesOpen = false;
-    expectTaken(
-        xButton->chooseEntry(chosenEntry(choice, xButton->entries(), "search button's list")),
-        "search button");
+    expectTaken(xButton->chooseEntry(nEntry), "search button");
 }
 
 void search(Session& session, const Invocation& invocation) {

@@ -2,6 +2,7 @@
 
 #include "CommandError.hxx"
 #include "DocumentKinds.hxx"
+#include "LeakCheck.hxx"
 #include "TextFile.hxx"
 
 #include <algorithm>
@@ -74,6 +75,9 @@ Session::~Session() {
     closeAllWindows();
     if (m_aHost.context)
         m_aHost.close();
+    m_aHost = {};
+    if (m_aOptions.checkLeaksBeforeUnloading)
+        checkLeaksNow();
     m_pLibrary.reset();
 }
 

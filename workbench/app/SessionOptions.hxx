@@ -28,6 +28,9 @@ struct SessionOptions {
     /// Called once the host is made, before the add-on is installed and any window opens:
     /// where a test arms faults on the host's context.
     std::function<void(workbench::StandInHost&)> onHostCreated;
+    /// Checks for leaks once the host has ended, before the add-on is unloaded (see
+    /// LeakCheck.hxx). Only for the program: the check is once per process.
+    bool checkLeaksBeforeUnloading = false;
 };
 
 } // namespace workbench_app

@@ -19,6 +19,7 @@ workbench_app::SessionOptions installedDefaults() {
     options.addonLibrary = TREVIK_ADDON_LIBRARY;
     options.addonDataDir = source / "addon" / "data";
     options.profileDir = workbench_app::defaultProfileDir();
+    options.checkLeaksBeforeUnloading = true;
     return options;
 }
 

@@ -19,7 +19,7 @@ void UrlHandlerReport::report(bool bWait, std::ostream& out) {
     for (std::size_t i = m_nReported > nDropped ? m_nReported - nDropped : 0; i < entries.size();
          ++i) {
         if (entries[i].operation == "SystemShellExecute.launch")
-            out << "URL handler opens: " << entries[i].detail << "\n";
+            out << "URL handed to the URL handler: " << entries[i].detail << "\n";
         if (entries[i].operation == "SystemShellExecute.errorMessage")
             out << "The host says: " << entries[i].detail << "\n";
     }

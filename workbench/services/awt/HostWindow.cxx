@@ -10,7 +10,11 @@ std::string describeWindow(const Reference<XInterface>& xWindow) {
     const Reference<HostWindow> xHostWindow(xWindow, UNO_QUERY);
     if (!xHostWindow.is())
         return "a window of another toolkit";
-    return "\"" + xHostWindow->title().toUtf8() + "\"";
+    // Appended, not joined with +: GCC 12 takes "\"" + std::string&& for an overlapping copy.
+    std::string quoted(1, '"');
+    quoted += xHostWindow->title().toUtf8();
+    quoted += '"';
+    return quoted;
 }
 
 } // namespace workbench

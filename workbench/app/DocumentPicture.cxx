@@ -28,7 +28,11 @@ std::vector<Mark> marksOf(const wb::TextController& view, const wb::TextBody& bo
     std::vector<Mark> marks;
     for (const wb::Hyperlink& link : body.hyperlinks()) {
         marks.push_back({link.span.start, Mark::LinkStart, "<"});
-        marks.push_back({link.span.end, Mark::LinkEnd, "|" + link.url.toUtf8() + ">"});
+        // Appended: GCC 12's release build takes "|" + url for an overlapping copy.
+        std::string end = "|";
+        end += link.url.toUtf8();
+        end += ">";
+        marks.push_back({link.span.end, Mark::LinkEnd, std::move(end)});
     }
     for (const wb::TextSpan& span : view.selectedSpans()) {
         if (span.isCollapsed()) {

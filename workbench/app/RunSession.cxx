@@ -40,6 +40,9 @@ public:
         : m_rSession(session), m_rSource(source), m_aUrls(*session.host().context) {}
 
     std::size_t run() {
+        if (m_rSource.isInteractive())
+            out() << "The trevik workbench: `help` lists the commands, Tab completes them, `quit` "
+                     "ends.\n";
         drawCurrentWindow();
         for (int nLine = 1; !m_rSession.quitRequested(); ++nLine) {
             const std::optional<std::string> line = m_rSource.nextLine();
@@ -123,9 +126,11 @@ int runSession(const SessionOptions& options, LineSource& commands, std::ostream
         Session session(options, out);
         nFailures = session.startupFailures() + SessionRunner(session, commands).run();
     }
-    out << "The workbench has closed every window and ended.\n"
-        << "Live objects: " << vost::getLiveObjectCount()
-        << " (before the host started: " << nObjectsBefore << ")\n";
+    out << "The workbench has closed every window and ended.\n";
+    // What is left once the add-on is unloaded, for a script to compare.
+    if (!commands.isInteractive())
+        out << "Live objects: " << vost::getLiveObjectCount()
+            << " (before the host started: " << nObjectsBefore << ")\n";
     return nFailures ? 1 : 0;
 }
 

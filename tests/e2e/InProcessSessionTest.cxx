@@ -67,4 +67,21 @@ TEST(InProcessSessionTest, AFailingHostCallAndABadLineLeaveTheSessionGoingToItsE
     EXPECT_NE(shown.find("The workbench has closed every window and ended."), std::string::npos);
 }
 
+TEST(InProcessSessionTest, AWindowThatFailsToCloseDoesNotStopTheHostFromEnding) {
+    const testing_support::TempDir profile;
+    workbench_app::SessionOptions options = installedOptions(profile.path());
+    options.addonLibrary = profile.path() / "no-add-on.so";
+    options.onHostCreated = [](workbench::StandInHost& host) {
+        host.context->faults.arm("Frame.dispose", vost::RuntimeException("the frame is stuck"));
+    };
+    std::istringstream script("open text second\n");
+    std::ostringstream out;
+    EXPECT_EQ(workbench_app::runSession(options, script, out), 0);
+    EXPECT_NE(out.str().find("error: closing window 2: the host failed: the frame is stuck"),
+              std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("The workbench has closed every window and ended."),
+              std::string::npos);
+}
+
 } // namespace

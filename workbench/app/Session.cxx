@@ -5,6 +5,8 @@
 #include "LeakCheck.hxx"
 #include "TextFile.hxx"
 
+#include <vost/Exceptions.hxx>
+
 #include <algorithm>
 #include <iostream>
 
@@ -73,8 +75,7 @@ Session::Session(const SessionOptions& options, std::ostream& out)
 
 Session::~Session() {
     closeAllWindows();
-    if (m_aHost.context)
-        m_aHost.close();
+    endHost();
     m_aHost = {};
     if (m_aOptions.checkLeaksBeforeUnloading)
         checkLeaksNow();
@@ -147,11 +148,32 @@ void Session::closeWindow(const WorkbenchWindow& window) {
     m_aWindows.erase(it);
     m_nCurrent = m_aWindows.empty() ? 0 : m_aWindows.size() - 1;
     pClosing->close();
+    // The window that comes to the front gets the focus.
+    if (hasWindow())
+        m_aWindows[m_nCurrent]->frame->activate();
 }
 
 void Session::closeAllWindows() {
-    while (!m_aWindows.empty())
-        closeWindow(*m_aWindows.back());
+    // The host ends whatever fails on the way: each window is closed, come what may.
+    while (!m_aWindows.empty()) {
+        const int nNumber = m_aWindows.back()->number;
+        try {
+            closeWindow(*m_aWindows.back());
+        } catch (const vost::Exception& error) {
+            m_rOut << "error: closing window " << nNumber
+                   << ": the host failed: " << error.Message.toUtf8() << "\n";
+        }
+    }
+}
+
+void Session::endHost() {
+    if (!m_aHost.context)
+        return;
+    try {
+        m_aHost.close();
+    } catch (const vost::Exception& error) {
+        m_rOut << "error: ending the host: " << error.Message.toUtf8() << "\n";
+    }
 }
 
 std::string Session::openNumbers() const {

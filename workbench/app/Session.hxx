@@ -52,6 +52,7 @@ private:
     void installAddon();
     void openStartDocuments();
     void closeAllWindows();
+    void endHost();
     /// A description of the open windows' numbers, for messages.
     std::string openNumbers() const;
 

@@ -102,6 +102,10 @@ void Session::openStartDocuments() {
         } catch (const TextFileError& error) {
             m_rOut << "error: " << error.what() << "\n";
             ++m_nStartupFailures;
+        } catch (const vost::Exception& error) {
+            m_rOut << "error: opening " << file.string()
+                   << ": the host failed: " << error.Message.toUtf8() << "\n";
+            ++m_nStartupFailures;
         }
     }
 }

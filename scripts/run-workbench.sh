@@ -1,18 +1,28 @@
 #!/usr/bin/env bash
-# Builds the dev preset and starts the workbench with the given arguments (none: its default
-# document).
+# Builds the dev preset and starts the workbench on its default document (or the files given).
+# At a terminal it reads your commands (type `help`); without one it runs the demonstration
+# workbench/data/demo.commands on a profile of its own, with a URL handler that only prints the
+# URL, and exits 0 when the demonstration ran cleanly.
+#
+# TREVIK_WORKBENCH=path/to/trevik-workbench runs that binary instead of building one (the tests
+# of this script use the binary of the preset they run in).
 set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-bash scripts/setup-deps.sh
+workbench="${TREVIK_WORKBENCH:-}"
+if [[ -z "$workbench" ]]; then
+    bash scripts/setup-deps.sh
+    cmake --preset dev >/dev/null
+    cmake --build --preset dev -j "$(nproc)" --target trevik-workbench trevik
+    workbench="build/dev/workbench/app/trevik-workbench"
+fi
 
-cmake --preset dev
-cmake --build --preset dev -j "$(nproc)"
-
-workbench="build/dev/workbench/app/workbench"
-if [[ -x "$workbench" ]]; then
+if [[ -t 0 ]]; then
     exec "$workbench" "$@"
 fi
 
-echo "The workbench comes with a later change; nothing to run yet."
+profile="$(mktemp -d)"
+trap 'rm -rf "$profile"' EXIT
+"$workbench" --profile "$profile" --url-handler "$PWD/workbench/data/show-url.sh" \
+    --script workbench/data/demo.commands "$@"

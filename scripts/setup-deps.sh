@@ -18,6 +18,8 @@ PACKAGES=(
     libpng-dev
     libcurl4-openssl-dev
     pkg-config
+    libedit-dev
+    tmux
 )
 
 missing=()

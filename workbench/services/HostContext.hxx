@@ -5,6 +5,7 @@
 #include "HostSetup.hxx"
 #include "Journal.hxx"
 #include "document/DocumentEventHub.hxx"
+#include "system/HandlerRuns.hxx"
 #include "ui/ModuleToolbarStore.hxx"
 #include "ui/ModuleUIConfigurations.hxx"
 
@@ -25,6 +26,8 @@ class ConfigurationStore;
 struct HostServices {
     /// Read directly, so the host's own reads are not taken for a component's calls.
     std::weak_ptr<const ConfigurationStore> configuration;
+    /// The same store, where the host's own settings dialog writes what the user chose.
+    std::weak_ptr<ConfigurationStore> userSettings;
     vost::WeakReference<vost::XMultiServiceFactory> serviceManager;
 };
 
@@ -48,6 +51,8 @@ struct HostContext {
     ModuleToolbarStore toolbars;
     ModuleUIConfigurations uiConfigurations;
     DocumentEventHub documentEvents;
+    /// Shared with the threads that wait for the URL handler, which may outlive the host.
+    std::shared_ptr<HandlerRuns> handlerRuns = std::make_shared<HandlerRuns>();
     HostServices services;
 };
 

@@ -158,6 +158,7 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
 inline constexpr std::string_view HOST_EVENTS[] = {
     "Configuration.keptAside",            // a damaged user layer moved aside
     "Configuration.problem",              // a configuration file with something wrong in it
+    "Configuration.userSetsLocale",       // the user chooses the host's language
     "ContextMenu.badEntry",               // an entry left out of the shown menu, and why
     "ContextMenu.callFailed",             // a frame or dispatch object raised for a menu entry
     "ContextMenu.cancelled",              // an interceptor cancelled the menu

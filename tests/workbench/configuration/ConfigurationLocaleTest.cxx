@@ -3,6 +3,8 @@
 #include <ConfigAccess.hxx>
 #include <TestHost.hxx>
 
+#include <services/configuration/UserSettings.hxx>
+
 #include <gtest/gtest.h>
 
 using namespace vost;
@@ -102,4 +104,12 @@ TEST(AddOnLabels, ComeInEnglishAndGerman) {
         EXPECT_NE(english[i], german[i]);
     }
     EXPECT_EQ(host.context().journal.count("Configuration.problem"), 0u);
+}
+
+TEST_F(LocaleTest, TheUsersChoiceOfLanguageHoldsAtOnceAndInTheNextRun) {
+    workbench::setUserLocale(*m_aHost.context, "de");
+    EXPECT_EQ(labels()[0], "eins");
+    EXPECT_EQ(m_aHost.context->journal.count("Configuration.userSetsLocale"), 1u);
+    m_aHost = m_aFiles.start();
+    EXPECT_EQ(labels()[0], "eins");
 }

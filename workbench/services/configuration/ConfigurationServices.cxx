@@ -10,6 +10,7 @@ void registerConfigurationServices(ServiceManager& serviceManager) {
     std::shared_ptr<HostContext> context = serviceManager.sharedContext();
     auto store = std::make_shared<ConfigurationStore>(context);
     context->services.configuration = store;
+    context->services.userSettings = store;
     serviceManager.registerService(OUString(ConfigurationProvider::SERVICE_NAME),
                                    [store, context](const Sequence<Any>&) -> Reference<XInterface> {
                                        return static_cast<XMultiServiceFactory*>(

@@ -29,12 +29,14 @@ int spawnHandler(const std::string& handler, const std::string& url, pid_t& pid)
     return posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
 }
 
-/// The handler is not waited for, but it must not linger as a zombie once it ends.
-void reapInBackground(pid_t pid) {
-    std::thread([pid] {
+/// The handler is not waited for, but it must not linger as a zombie once it ends; how it
+/// ended goes to the host's record of runs.
+void reapInBackground(pid_t pid, std::shared_ptr<HandlerRuns> runs, std::size_t nRun) {
+    std::thread([pid, runs = std::move(runs), nRun] {
         int status = 0;
         while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
+        runs->ended(nRun, status);
     }).detach();
 }
 
@@ -68,7 +70,7 @@ void SystemShellExecute::execute(const OUString& aCommand, const OUString& aPara
         failLaunch("SystemShellExecute: cannot start the URL handler \"" + handler +
                        "\": " + std::strerror(error),
                    nFlags);
-    reapInBackground(pid);
+    reapInBackground(pid, m_pContext->handlerRuns, m_pContext->handlerRuns->started(handler, url));
 }
 
 void SystemShellExecute::checkUrl(const OUString& aCommand) {

@@ -6,6 +6,7 @@
 #include <vost/frame/LayoutManagerEvents.hxx>
 
 #include <algorithm>
+#include <utility>
 
 namespace workbench {
 
@@ -185,10 +186,20 @@ void LayoutManager::ensureCreated(const OUString& rResourceURL) {
 }
 
 LayoutManager::Element* LayoutManager::find(const OUString& rResourceURL) {
+    return const_cast<Element*>(std::as_const(*this).find(rResourceURL));
+}
+
+const LayoutManager::Element* LayoutManager::find(const OUString& rResourceURL) const {
     auto it = std::find_if(m_aElements.begin(), m_aElements.end(), [&](const Element& rElement) {
         return rElement.resourceURL == rResourceURL;
     });
     return it == m_aElements.end() ? nullptr : &*it;
+}
+
+LayoutManager::ShownToolbar LayoutManager::shownToolbar(const OUString& rResourceURL) const {
+    const std::lock_guard<std::mutex> guard(m_aMutex);
+    const Element* pElement = find(rResourceURL);
+    return pElement ? ShownToolbar{pElement->toolbar, pElement->visible} : ShownToolbar{};
 }
 
 bool LayoutManager::changeVisibility(const OUString& rResourceURL, bool bVisible) {

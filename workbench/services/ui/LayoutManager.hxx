@@ -43,6 +43,13 @@ public:
     /// Rebuilds the toolbar from the module's stored configuration, if this window has it.
     void rebuildElement(const vost::OUString& rResourceURL);
     std::size_t listenerCount() const;
+    /// The toolbar as a person sees it: null when the window does not have it, with whether it
+    /// is shown. Not a component's call, so nothing is journaled.
+    struct ShownToolbar {
+        vost::Reference<Toolbar> toolbar;
+        bool visible = false;
+    };
+    ShownToolbar shownToolbar(const vost::OUString& rResourceURL) const;
     /// Binds the controls of every toolbar again (Toolbar::rebindControls).
     void rebindToolbarControls();
 
@@ -74,6 +81,7 @@ private:
     std::vector<Element> takeElements();
     /// Under the lock.
     Element* find(const vost::OUString& rResourceURL);
+    const Element* find(const vost::OUString& rResourceURL) const;
     /// Whether the element exists; listeners hear of a change only.
     bool changeVisibility(const vost::OUString& rResourceURL, bool bVisible);
     void tell(const Listeners& rListeners, std::int16_t nEvent, const vost::OUString& rResourceURL);

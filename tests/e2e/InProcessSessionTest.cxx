@@ -1,0 +1,87 @@
+// A workbench session run inside the test's process, as the fault sweep runs the scripted
+// sessions: on a host the test configures before the add-on is installed.
+#include <RunSession.hxx>
+
+#include <TestHost.hxx>
+
+#include <vost/Exceptions.hxx>
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <sstream>
+
+namespace {
+
+workbench_app::SessionOptions installedOptions(const std::filesystem::path& profile) {
+    const workbench::HostSetup setup = testing_support::installedSetup(profile);
+    workbench_app::SessionOptions options;
+    options.defaultDocument =
+        std::filesystem::path(VOST_SOURCE_DIR) / "workbench" / "data" / "documents" / "welcome.txt";
+    options.profileDir = profile;
+    options.programDir = setup.programDir;
+    options.hostConfigDir = setup.installedConfigDirs.front();
+    options.addonLibrary = TREVIK_ADDON_LIBRARY;
+    options.addonDataDir = setup.addonDataDir;
+    options.urlHandler = setup.urlHandler;
+    return options;
+}
+
+/// Keeps the add-on mapped for the rest of the process. The add-on keeps its options store,
+/// and through it the host, for as long as it is loaded, by design; unloaded, that would be
+/// leaked memory no one can reach. So a process runs one session with the add-on: a second one
+/// would find the store still bound to the first session's host.
+class AddonKeptLoaded {
+public:
+    AddonKeptLoaded() : m_pHandle(dlopen(TREVIK_ADDON_LIBRARY, RTLD_NOW | RTLD_LOCAL)) {}
+    bool isLoaded() const { return m_pHandle != nullptr; }
+
+private:
+    void* m_pHandle;
+};
+
+TEST(InProcessSessionTest, AFailingHostCallAndABadLineLeaveTheSessionGoingToItsEnd) {
+    const AddonKeptLoaded addon;
+    ASSERT_TRUE(addon.isLoaded()) << dlerror();
+    const testing_support::TempDir profile;
+    workbench_app::SessionOptions options = installedOptions(profile.path());
+    // The first web search's call of the shell-execute service fails.
+    options.onHostCreated = [](workbench::StandInHost& host) {
+        host.context->faults.arm("SystemShellExecute.execute",
+                                 vost::RuntimeException("no desktop here"));
+    };
+    std::istringstream script("nonsense\ntype Kepler\nenter\nenter\nwindows\n");
+    std::ostringstream out;
+    EXPECT_EQ(workbench_app::runSession(options, script, out), 1);
+    const std::string shown = out.str();
+    EXPECT_NE(shown.find("error: line 1: nonsense: no such command"), std::string::npos) << shown;
+    const std::string launch =
+        "URL handed to the URL handler: https://www.bing.com/search?q=Kepler&setlang=en-US";
+    const auto firstLaunch = shown.find(launch);
+    ASSERT_NE(firstLaunch, std::string::npos) << shown;
+    // Only the second Enter reached the URL handler; the first line after it is line 4's.
+    EXPECT_GT(firstLaunch, shown.find("4> enter"));
+    EXPECT_EQ(shown.find(launch, firstLaunch + 1), std::string::npos);
+    EXPECT_NE(shown.find("* 1 welcome.txt"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("The workbench has closed every window and ended."), std::string::npos);
+}
+
+TEST(InProcessSessionTest, AWindowThatFailsToCloseDoesNotStopTheHostFromEnding) {
+    const testing_support::TempDir profile;
+    workbench_app::SessionOptions options = installedOptions(profile.path());
+    options.addonLibrary = profile.path() / "no-add-on.so";
+    options.onHostCreated = [](workbench::StandInHost& host) {
+        host.context->faults.arm("Frame.dispose", vost::RuntimeException("the frame is stuck"));
+    };
+    std::istringstream script("open text second\n");
+    std::ostringstream out;
+    EXPECT_EQ(workbench_app::runSession(options, script, out), 0);
+    EXPECT_NE(out.str().find("error: closing window 2: the host failed: the frame is stuck"),
+              std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("The workbench has closed every window and ended."),
+              std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+// The record of URL handler runs that the shell-execute service keeps for the workbench: each
+// run is there once it ended, with how it ended, and waiting for all of them returns only then.
+#include <TestHost.hxx>
+
+#include <services/system/HandlerRuns.hxx>
+
+#include <vost/system/SystemShellExecuteFlags.hxx>
+#include <vost/system/XSystemShellExecute.hxx>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+using namespace vost;
+
+namespace {
+
+TEST(HandlerRunsTest, EveryRunOfTheShellExecuteServiceIsTakenOnceAfterItEnded) {
+    testing_support::TestHost host;
+    const Reference<XSystemShellExecute> xShellExecute(
+        host.factory()->createInstance("com.qir.vost.system.SystemShellExecute"), UNO_QUERY);
+    for (const char* pUrl : {"https://one.example/", "https://two.example/"})
+        xShellExecute->execute(OUString::createFromAscii(pUrl), OUString(),
+                               SystemShellExecuteFlags::DEFAULTS);
+
+    workbench::HandlerRuns& runs = *host.context().handlerRuns;
+    runs.waitForAll();
+    const auto ended = runs.takeEnded();
+    ASSERT_EQ(ended.size(), 2u);
+    EXPECT_EQ(ended[0].url, "https://one.example/");
+    EXPECT_EQ(ended[1].url, "https://two.example/");
+    for (const auto& run : ended) {
+        EXPECT_EQ(run.handler, host.context().setup.urlHandler);
+        EXPECT_EQ(run.ending, "exited with status 0");
+    }
+    EXPECT_TRUE(runs.takeEnded().empty());
+}
+
+TEST(HandlerRunsTest, ARunStillGoingIsNotTakenUntilItEnds) {
+    workbench::HandlerRuns runs;
+    const std::size_t nFirst = runs.started("handler", "https://first.example/");
+    const std::size_t nSecond = runs.started("handler", "https://second.example/");
+    runs.ended(nSecond, 0);
+    ASSERT_EQ(runs.takeEnded().size(), 1u);
+    runs.ended(nFirst, 3 << 8);
+    const auto ended = runs.takeEnded();
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0].url, "https://first.example/");
+    EXPECT_EQ(ended[0].ending, "exited with status 3");
+}
+
+TEST(HandlerRunsTest, AWaitStatusReadsAsAPersonSaysIt) {
+    // Wait statuses as Linux's waitpid gives them: the exit status in the second byte, the
+    // signal that ended the child in the low bits.
+    const struct {
+        int status;
+        const char* reading;
+    } cases[] = {
+        {0, "exited with status 0"},
+        {127 << 8, "exited with status 127"},
+        {SIGKILL, "killed by signal 9"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(workbench::describeWaitStatus(c.status), c.reading);
+}
+
+} // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "SessionOptions.hxx"
+
+#include <optional>
+#include <string>
+
+namespace workbench_app {
+
+/// What the program's arguments ask for.
+struct ProgramRequest {
+    enum class Action { Run, Help, Version, Refuse };
+    Action action = Action::Run;
+    SessionOptions options;
+    /// --script FILE; empty: the standard input.
+    std::string scriptFile;
+    /// For Refuse: what was wrong.
+    std::string problem;
+};
+
+/// Reads the program's arguments over `defaults` (the installed files, the built add-on).
+ProgramRequest parseCommandLine(int argc, char** argv, const SessionOptions& defaults);
+
+/// The text of --help.
+std::string usageText(const char* pProgram);
+
+/// The profile folder a person's settings live in when none is given: under
+/// $XDG_CONFIG_HOME, or ~/.config.
+std::filesystem::path defaultProfileDir();
+
+} // namespace workbench_app

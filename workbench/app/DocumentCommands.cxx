@@ -1,0 +1,144 @@
+// Selecting text and working the context menu.
+#include "Arguments.hxx"
+#include "Command.hxx"
+#include "CommandError.hxx"
+#include "EntryChoice.hxx"
+#include "Session.hxx"
+
+#include <services/menu/OpenContextMenu.hxx>
+#include <services/text/TextBody.hxx>
+
+#include <sstream>
+
+namespace workbench_app {
+
+using namespace vost;
+namespace wb = workbench;
+
+namespace {
+
+/// Where a person right-clicks: anywhere in the view, the menu is the same.
+constexpr Point MENU_POSITION{10, 10};
+
+WorkbenchWindow& textWindow(Session& session) {
+    WorkbenchWindow& window = session.currentWindow();
+    if (!window.textView.is())
+        throw CommandError("window " + std::to_string(window.number) + " shows a " + window.kind +
+                           " document; only text documents take a text selection");
+    return window;
+}
+
+std::int32_t textLength(const WorkbenchWindow& window) {
+    return window.textDocument->body().length();
+}
+
+/// Where `text` first stands in the document; CommandError when it does not.
+wb::TextSpan findText(const WorkbenchWindow& window, const std::string& text) {
+    const OUString wanted = OUString::fromUtf8(text);
+    const std::int32_t nAt = window.textDocument->body().content().indexOf(wanted);
+    if (nAt < 0)
+        throw CommandError("\"" + text + "\" is not in the document");
+    return {nAt, nAt + wanted.getLength()};
+}
+
+std::int32_t offset(const WorkbenchWindow& window, const std::string& word) {
+    const std::size_t nOffset = isNumber(word) ? std::stoul(word) : std::size_t(-1);
+    if (nOffset > static_cast<std::size_t>(textLength(window)))
+        throw UsageError("\"" + word + "\" is no offset in the text, which has " +
+                         std::to_string(textLength(window)) + " characters");
+    return static_cast<std::int32_t>(nOffset);
+}
+
+void select(Session& session, const Invocation& invocation) {
+    WorkbenchWindow& window = textWindow(session);
+    const std::string& text = requiredText(invocation, "the text to select, or two offsets");
+    const auto& words = invocation.words;
+    if (words.size() == 2 && isNumber(words[0]) && isNumber(words[1])) {
+        window.textView->selectRange(offset(window, words[0]), offset(window, words[1]));
+        return;
+    }
+    const wb::TextSpan span = findText(window, text);
+    window.textView->selectRange(span.start, span.end);
+}
+
+void cursor(Session& session, const Invocation& invocation) {
+    WorkbenchWindow& window = textWindow(session);
+    const std::string& text = requiredText(invocation, "a word to put the cursor in, or an offset");
+    if (invocation.words.size() == 1 && isNumber(text)) {
+        window.textView->placeCursor(offset(window, text));
+        return;
+    }
+    const wb::TextSpan span = findText(window, text);
+    window.textView->placeCursor(span.start + span.length() / 2);
+}
+
+void menu(Session& session, const Invocation& invocation) {
+    expectNoArguments(invocation);
+    WorkbenchWindow& window = session.currentWindow();
+    window.menu = wb::openContextMenu(window.view, MENU_POSITION);
+    if (!window.menu)
+        session.out() << "No context menu: it was cancelled.\n";
+}
+
+std::vector<OUString> labelsOf(const wb::ContextMenu& menu) {
+    std::vector<OUString> labels;
+    for (std::size_t i = 0; i < menu.size(); ++i)
+        labels.push_back(menu.item(i).kind == wb::MenuItem::Kind::Separator ? OUString("---")
+                                                                            : menu.item(i).label);
+    return labels;
+}
+
+/// Follows "1.2" (or a label, or "Search/Create Search Link") to its menu and position.
+std::pair<wb::ContextMenu*, std::size_t> follow(wb::ContextMenu& menu, const std::string& path) {
+    const char separator = path.find('/') != std::string::npos ? '/' : '.';
+    std::istringstream steps(path);
+    wb::ContextMenu* pMenu = &menu;
+    std::string step;
+    std::getline(steps, step, separator);
+    for (std::string next; std::getline(steps, next, separator); step = next) {
+        const std::size_t nEntry = chosenEntry(step, labelsOf(*pMenu), "context menu");
+        pMenu = pMenu->openSubmenu(nEntry);
+        if (!pMenu)
+            throw CommandError("entry \"" + step + "\" opens no submenu");
+    }
+    return {pMenu, chosenEntry(step, labelsOf(*pMenu), "context menu")};
+}
+
+void entry(Session& session, const Invocation& invocation) {
+    const std::string& path = requiredText(invocation, "the entry's number (1.2) or label");
+    WorkbenchWindow& window = session.currentWindow();
+    if (!window.menu)
+        throw CommandError("no context menu is open; `menu` opens it");
+    const auto [pMenu, nEntry] = follow(*window.menu, path);
+    const wb::MenuItem& item = pMenu->item(nEntry);
+    if (item.kind == wb::MenuItem::Kind::Submenu)
+        throw CommandError("\"" + path + "\" opens a submenu; choose one of its entries");
+    if (item.kind == wb::MenuItem::Kind::Separator)
+        throw CommandError("\"" + path + "\" is a separator");
+    if (!pMenu->isEnabled(nEntry))
+        throw CommandError("\"" + item.label.toUtf8() + "\" is greyed out: nothing serves it");
+    pMenu->choose(nEntry);
+    // The menu closes once an entry is chosen; a slip in naming one leaves it open.
+    window.menu.reset();
+}
+
+using enum Command::Effect;
+
+constexpr Command COMMANDS[] = {
+    {"select", "select TEXT | select FROM TO",
+     "selects the first TEXT in the document, or the text between two offsets", "", Acts, select},
+    {"cursor", "cursor WORD | cursor OFFSET",
+     "puts the cursor in the first WORD of the document (nothing selected), or at an offset", "",
+     Acts, cursor},
+    {"menu", "menu", "opens the context menu over the selection", "", Acts, menu},
+    {"entry", "entry N|LABEL",
+     "chooses an entry of the open context menu: \"3\", \"1.2\" in a submenu, or a label "
+     "(\"Search/Create Search Link\")",
+     "", UsesOpen, entry},
+};
+
+} // namespace
+
+std::span<const Command> documentCommands() { return COMMANDS; }
+
+} // namespace workbench_app

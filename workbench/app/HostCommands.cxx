@@ -1,0 +1,118 @@
+// What a person asks of the host itself: its toolbars, its language, its journal.
+#include "Arguments.hxx"
+#include "Command.hxx"
+#include "CommandError.hxx"
+#include "Session.hxx"
+#include "WindowToolbars.hxx"
+
+#include <services/configuration/UserSettings.hxx>
+#include <services/ui/LayoutManager.hxx>
+#include <services/ui/UIConfigurationManager.hxx>
+
+#include <vost/LiveObjects.hxx>
+
+namespace workbench_app {
+
+using namespace vost;
+namespace wb = workbench;
+
+namespace {
+
+/// How many journal entries `journal` shows when not told.
+constexpr std::size_t DEFAULT_JOURNAL_LINES = 20;
+
+void setToolbarVisible(Session& session, const Invocation& invocation, bool bVisible) {
+    if (invocation.words.size() > 1)
+        throw UsageError("takes \"main\" at most");
+    const WorkbenchWindow& window = session.currentWindow();
+    const Reference<wb::LayoutManager>& xLayout = window.frame->layoutManager();
+    const OUString url = resourceUrlOf(window, toolbarNamed(invocation.rest));
+    if (!xLayout.is() || !xLayout->shownToolbar(url).toolbar.is())
+        throw CommandError("this window has no such toolbar");
+    xLayout->setVisibleAsUser(url, bVisible);
+}
+
+void hide(Session& session, const Invocation& invocation) {
+    setToolbarVisible(session, invocation, false);
+}
+
+void show(Session& session, const Invocation& invocation) {
+    setToolbarVisible(session, invocation, true);
+}
+
+void reset(Session& session, const Invocation& invocation) {
+    expectNoArguments(invocation);
+    const WorkbenchWindow& window = session.currentWindow();
+    const auto& context = session.host().context;
+    const OUString module = OUString::fromUtf8(window.module);
+    context->uiConfigurations.managerOf(context, module)
+        ->resetToolbar(resourceUrlOf(window, WhichToolbar::Main));
+}
+
+bool isLocaleTag(const std::string& tag) {
+    return !tag.empty() && tag.size() <= 35 &&
+           tag.find_first_not_of(
+               "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-") ==
+               std::string::npos &&
+           tag.front() != '-' && tag.back() != '-';
+}
+
+void locale(Session& session, const Invocation& invocation) {
+    if (invocation.words.size() != 1)
+        throw UsageError("needs one language tag, such as de or en-US");
+    const std::string& tag = invocation.words.front();
+    if (!isLocaleTag(tag))
+        throw UsageError("\"" + tag + "\" is no language tag: letters, digits and inner hyphens");
+    wb::setUserLocale(*session.host().context, tag);
+    session.out() << "The host's language is now " << tag
+                  << "; windows opened from now on show it.\n";
+}
+
+void journal(Session& session, const Invocation& invocation) {
+    std::size_t nLines = DEFAULT_JOURNAL_LINES;
+    std::string filter;
+    for (const std::string& word : invocation.words)
+        if (isNumber(word) && filter.empty())
+            nLines = positiveNumber(word, "the number of entries");
+        else
+            filter += (filter.empty() ? "" : " ") + word;
+    std::vector<wb::Journal::Entry> shown;
+    for (const wb::Journal::Entry& entry : session.host().context->journal.entries())
+        if ((entry.operation + " " + entry.detail).find(filter) != std::string::npos)
+            shown.push_back(entry);
+    const std::size_t nFirst = shown.size() > nLines ? shown.size() - nLines : 0;
+    session.out() << "Journal: " << shown.size() - nFirst << " of " << shown.size()
+                  << (filter.empty() ? " entries" : " entries holding \"" + filter + "\"") << "\n";
+    for (std::size_t i = nFirst; i < shown.size(); ++i)
+        session.out() << "  " << shown[i].operation
+                      << (shown[i].detail.empty() ? "" : " " + shown[i].detail) << "\n";
+}
+
+void objects(Session& session, const Invocation& invocation) {
+    expectNoArguments(invocation);
+    session.out() << "Live objects: " << vost::getLiveObjectCount() << "\n";
+}
+
+using enum Command::Effect;
+
+constexpr Command COMMANDS[] = {
+    {"hide", "hide [main]", "hides the search toolbar (or the main toolbar), as the View menu does",
+     "", Acts, hide},
+    {"show", "show [main]", "shows the search toolbar (or the main toolbar) again", "", Acts, show},
+    {"reset", "reset", "resets the main toolbar of this kind of window to its stored configuration",
+     "The host rebuilds it in every window of the module; the add-on puts its toggle button back.",
+     Acts, reset},
+    {"locale", "locale TAG", "switches the host's language (en-US, de, ...)",
+     "The choice is kept in the profile. Labels the add-on reads when a window opens follow in "
+     "the windows opened afterwards.",
+     Shows, locale},
+    {"journal", "journal [N] [TEXT]",
+     "shows the last N (20) calls into the host, or those holding TEXT", "", Shows, journal},
+    {"objects", "objects", "shows how many host and add-on objects are alive", "", Shows, objects},
+};
+
+} // namespace
+
+std::span<const Command> hostCommands() { return COMMANDS; }
+
+} // namespace workbench_app

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <services/menu/ContextMenu.hxx>
+
+#include <ostream>
+#include <string>
+
+namespace workbench_app {
+
+/// A context menu's entries, numbered as `entry` picks them ("2", and "1.2" for the second
+/// entry of the first entry's submenu), submenus indented below their entry; separators as
+/// "---", entries nobody serves marked "(disabled)".
+void drawMenu(workbench::ContextMenu& menu, const std::string& indent, std::ostream& out);
+
+} // namespace workbench_app

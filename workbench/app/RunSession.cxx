@@ -1,0 +1,142 @@
+#include "RunSession.hxx"
+
+#include "Arguments.hxx"
+#include "CloseNames.hxx"
+#include "Command.hxx"
+#include "CommandError.hxx"
+#include "Session.hxx"
+#include "UrlHandlerReport.hxx"
+#include "WindowPicture.hxx"
+
+#include <vost/Exceptions.hxx>
+#include <vost/LiveObjects.hxx>
+
+namespace workbench_app {
+
+namespace {
+
+std::string trimmed(const std::string& line) {
+    const auto first = line.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return line.substr(first, line.find_last_not_of(" \t") + 1 - first);
+}
+
+std::string unknownCommand(const std::string& name) {
+    std::vector<std::string> names;
+    for (const Command& command : allCommands())
+        names.emplace_back(command.name);
+    std::string message = "no such command";
+    const std::vector<std::string> close = closeNames(name, names);
+    for (std::size_t i = 0; i < close.size(); ++i)
+        message += (i ? ", " : "; did you mean ") + close[i];
+    return message + (close.empty() ? "" : "?") + " (`help` lists the commands)";
+}
+
+/// Runs the lines of one session and counts those that failed.
+class SessionRunner {
+public:
+    SessionRunner(Session& session, LineSource& source)
+        : m_rSession(session), m_rSource(source), m_aUrls(*session.host().context) {}
+
+    std::size_t run() {
+        if (m_rSource.isInteractive())
+            out() << "The trevik workbench: `help` lists the commands, Tab completes them, `quit` "
+                     "ends.\n";
+        drawCurrentWindow();
+        for (int nLine = 1; !m_rSession.quitRequested(); ++nLine) {
+            const std::optional<std::string> line = m_rSource.nextLine();
+            if (!line)
+                break;
+            runLine(*line, nLine);
+        }
+        return m_nFailures;
+    }
+
+private:
+    void runLine(const std::string& rawLine, int nLine) {
+        const std::string line = trimmed(rawLine);
+        const bool bComment = line.empty() || line.front() == '#';
+        if (!m_rSource.isInteractive())
+            out() << (bComment ? line : std::to_string(nLine) + "> " + line) << "\n";
+        if (bComment)
+            return;
+        const Invocation invocation = parseInvocation(line);
+        const std::string where =
+            (m_rSource.isInteractive() ? "" : "line " + std::to_string(nLine) + ": ") +
+            invocation.name + ": ";
+        const Command* pCommand = findCommand(invocation.name);
+        if (!pCommand)
+            return fail(where + unknownCommand(invocation.name));
+        runCommand(*pCommand, invocation, where);
+        // Whatever the command started, it shows now: in a script after the handler ended.
+        m_aUrls.report(!m_rSource.isInteractive(), out());
+        if (pCommand->effect != Command::Effect::Shows)
+            drawCurrentWindow();
+    }
+
+    void runCommand(const Command& command, const Invocation& invocation,
+                    const std::string& where) {
+        try {
+            if (command.effect == Command::Effect::Acts && m_rSession.hasWindow())
+                closeWhatIsOpen(m_rSession.currentWindow());
+            command.run(m_rSession, invocation);
+        } catch (const UsageError& error) {
+            fail(where + error.what() + " (usage: " + std::string(command.usage) + ")");
+        } catch (const CommandError& error) {
+            fail(where + error.what());
+        } catch (const vost::Exception& error) {
+            // The workbench is the host: a call of its own that fails ends the action, as a
+            // host reports a failed action, and the session goes on.
+            fail(where + "the host failed: " + error.Message.toUtf8());
+        }
+    }
+
+    static void closeWhatIsOpen(WorkbenchWindow& window) {
+        window.menu.reset();
+        window.historyOpen = window.searchTypesOpen = false;
+    }
+
+    void fail(const std::string& message) {
+        out() << "error: " << message << "\n";
+        ++m_nFailures;
+    }
+
+    void drawCurrentWindow() {
+        if (m_rSession.hasWindow())
+            drawWindow(m_rSession.currentWindow(), out());
+        else
+            out() << "No window is open.\n";
+    }
+
+    std::ostream& out() { return m_rSession.out(); }
+
+    Session& m_rSession;
+    LineSource& m_rSource;
+    UrlHandlerReport m_aUrls;
+    std::size_t m_nFailures = 0;
+};
+
+} // namespace
+
+int runSession(const SessionOptions& options, LineSource& commands, std::ostream& out) {
+    std::size_t nFailures = 0;
+    const std::int64_t nObjectsBefore = vost::getLiveObjectCount();
+    {
+        Session session(options, out);
+        nFailures = session.startupFailures() + SessionRunner(session, commands).run();
+    }
+    out << "The workbench has closed every window and ended.\n";
+    // What is left once the add-on is unloaded, for a script to compare.
+    if (!commands.isInteractive())
+        out << "Live objects: " << vost::getLiveObjectCount()
+            << " (before the host started: " << nObjectsBefore << ")\n";
+    return nFailures ? 1 : 0;
+}
+
+int runSession(const SessionOptions& options, std::istream& commands, std::ostream& out) {
+    ScriptLines lines(commands);
+    return runSession(options, lines, out);
+}
+
+} // namespace workbench_app

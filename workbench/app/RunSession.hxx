@@ -1,0 +1,19 @@
+#pragma once
+
+#include "LineSource.hxx"
+#include "SessionOptions.hxx"
+
+#include <istream>
+#include <ostream>
+
+namespace workbench_app {
+
+/// Runs one workbench session: starts the host with the add-on, runs every command line from
+/// `commands` (a script: each echoed with its number; `#` starts a comment), drawing the
+/// window after each command that changes it, and ends the host. Returns the exit status: 1
+/// when a line or the start failed, 0 otherwise.
+int runSession(const SessionOptions& options, LineSource& commands, std::ostream& out);
+/// The same for a script read from `commands`.
+int runSession(const SessionOptions& options, std::istream& commands, std::ostream& out);
+
+} // namespace workbench_app

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "QueryBoxAnswers.hxx"
+#include "SessionOptions.hxx"
+#include "WorkbenchWindow.hxx"
+
+#include <services/component/ComponentLibrary.hxx>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace workbench_app {
+
+/// One run of the workbench: a stand-in host with the add-on installed, its windows, and what
+/// the person has open in them. It starts as the host starts (see the constructor) and ends as
+/// the host ends: every window closes, the host closes, then the add-on's library is unloaded.
+class Session {
+public:
+    /// Sets the host up on the options' files and profile, loads and installs the add-on (a
+    /// library that cannot be loaded is reported on `out`; the host goes on without it), then
+    /// opens the files given or the default document. A file that cannot be opened is reported
+    /// and counted as a failure.
+    Session(const SessionOptions& options, std::ostream& out);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    const SessionOptions& options() const { return m_aOptions; }
+    workbench::StandInHost& host() { return m_aHost; }
+    std::ostream& out() { return m_rOut; }
+    bool hasAddon() const { return m_pLibrary != nullptr; }
+    QueryBoxAnswers& queryBoxAnswers() { return *m_pAnswers; }
+    std::size_t startupFailures() const { return m_nStartupFailures; }
+
+    /// Opens a new window and makes it the current one.
+    WorkbenchWindow& addWindow(WorkbenchWindow window);
+    /// The current window; CommandError when none is open.
+    WorkbenchWindow& currentWindow();
+    bool hasWindow() const { return m_nCurrent < m_aWindows.size(); }
+    /// The window numbered `nNumber`; CommandError, listing the open ones, when there is none.
+    WorkbenchWindow& window(int nNumber);
+    void makeCurrent(const WorkbenchWindow& window);
+    void closeWindow(const WorkbenchWindow& window);
+    const std::vector<std::unique_ptr<WorkbenchWindow>>& windows() const { return m_aWindows; }
+    /// The person wants to stop: no command runs after this one.
+    void requestQuit() { m_bQuit = true; }
+    bool quitRequested() const { return m_bQuit; }
+
+private:
+    void installAddon();
+    void openStartDocuments();
+    void closeAllWindows();
+    void endHost();
+    /// A description of the open windows' numbers, for messages.
+    std::string openNumbers() const;
+
+    const SessionOptions m_aOptions;
+    std::ostream& m_rOut;
+    /// Shared with the host's message boxes, which ask through it.
+    std::shared_ptr<QueryBoxAnswers> m_pAnswers;
+    std::unique_ptr<workbench::ComponentLibrary> m_pLibrary;
+    workbench::StandInHost m_aHost;
+    std::vector<std::unique_ptr<WorkbenchWindow>> m_aWindows;
+    std::size_t m_nCurrent = 0;
+    int m_nLastNumber = 0;
+    std::size_t m_nStartupFailures = 0;
+    bool m_bQuit = false;
+};
+
+} // namespace workbench_app

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <services/StandInHost.hxx>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace workbench_app {
+
+/// Everything a workbench session starts from: the command line's choices and the installed
+/// files of the host and the add-on.
+struct SessionOptions {
+    /// Text files to open; none: the default document.
+    std::vector<std::filesystem::path> files;
+    std::filesystem::path defaultDocument;
+    /// Where the configuration's user layer and the service registry live.
+    std::filesystem::path profileDir;
+    std::filesystem::path addonLibrary;
+    std::filesystem::path addonDataDir;
+    /// The host's own installed files: its program folder and its configuration layer.
+    std::filesystem::path programDir;
+    std::filesystem::path hostConfigDir;
+    std::string urlHandler = "xdg-open";
+    /// Scripted: no prompts, every line echoed with its number, each URL handler waited for.
+    bool scripted = true;
+    /// Called once the host is made, before the add-on is installed and any window opens:
+    /// where a test arms faults on the host's context.
+    std::function<void(workbench::StandInHost&)> onHostCreated;
+    /// Checks for leaks once the host has ended, before the add-on is unloaded (see
+    /// LeakCheck.hxx). Only for the program: the check is once per process.
+    bool checkLeaksBeforeUnloading = false;
+};
+
+} // namespace workbench_app

@@ -1,0 +1,109 @@
+// Opening, listing, switching and closing windows.
+#include "Arguments.hxx"
+#include "CloseNames.hxx"
+#include "Command.hxx"
+#include "CommandError.hxx"
+#include "DocumentKinds.hxx"
+#include "Session.hxx"
+#include "TextFile.hxx"
+#include "WindowPicture.hxx"
+
+namespace workbench_app {
+
+namespace {
+
+std::string kindNames() {
+    std::string names;
+    for (const DocumentKind& kind : documentKinds())
+        names += (names.empty() ? "" : ", ") + std::string(kind.name);
+    return names;
+}
+
+const DocumentKind& kindNamed(const std::string& name) {
+    if (const DocumentKind* pKind = findDocumentKind(name))
+        return *pKind;
+    std::vector<std::string> candidates;
+    for (const DocumentKind& kind : documentKinds())
+        candidates.emplace_back(kind.name);
+    const std::vector<std::string> close = closeNames(name, candidates);
+    throw CommandError("\"" + name + "\" is no kind of document" +
+                       (close.empty() ? "" : "; did you mean " + close.front() + "?") +
+                       " The kinds: " + kindNames());
+}
+
+void open(Session& session, const Invocation& invocation) {
+    if (invocation.words.empty())
+        throw UsageError("needs the kind of document: " + kindNames());
+    const DocumentKind& kind = kindNamed(invocation.words.front());
+    const std::string text = invocation.rest.substr(invocation.words.front().size());
+    const auto textStart = text.find_first_not_of(" \t");
+    session.addWindow(
+        openNewDocument(session.host().context, kind,
+                        textStart == std::string::npos ? "" : text.substr(textStart)));
+}
+
+void load(Session& session, const Invocation& invocation) {
+    const std::string& file = requiredText(invocation, "the file to open");
+    try {
+        session.addWindow(openTextFile(session.host().context, file));
+    } catch (const TextFileError& error) {
+        throw CommandError(error.what());
+    }
+}
+
+/// The window `invocation` names by number, or the current one.
+WorkbenchWindow& namedWindow(Session& session, const Invocation& invocation) {
+    if (invocation.words.size() > 1)
+        throw UsageError("takes one window number at most");
+    return invocation.words.empty() ? session.currentWindow()
+                                    : session.window(static_cast<int>(positiveNumber(
+                                          invocation.words.front(), "the window number")));
+}
+
+void close(Session& session, const Invocation& invocation) {
+    session.closeWindow(namedWindow(session, invocation));
+}
+
+void switchTo(Session& session, const Invocation& invocation) {
+    if (invocation.words.size() != 1)
+        throw UsageError("needs the number of a window");
+    session.makeCurrent(namedWindow(session, invocation));
+}
+
+void listWindows(Session& session, const Invocation& invocation) {
+    expectNoArguments(invocation);
+    if (session.windows().empty())
+        session.out() << "No window is open.\n";
+    const WorkbenchWindow* pCurrent = session.hasWindow() ? &session.currentWindow() : nullptr;
+    for (const auto& pWindow : session.windows())
+        session.out() << (pWindow.get() == pCurrent ? "* " : "  ") << pWindow->number << " "
+                      << pWindow->title << " (" << pWindow->kind << ", " << pWindow->module
+                      << ")\n";
+}
+
+void view(Session& session, const Invocation& invocation) {
+    expectNoArguments(invocation);
+    session.currentWindow();
+}
+
+using enum Command::Effect;
+
+constexpr Command COMMANDS[] = {
+    {"open", "open KIND [TEXT]", "opens a new document in a new window",
+     "KIND is one of: text, spreadsheet, drawing, database, presentation, web, master, form, "
+     "report, xform, start (the start centre, which the add-on does not set up). A new text "
+     "document holds TEXT as its first paragraph.",
+     Acts, open},
+    {"load", "load FILE", "opens a text file (UTF-8) in a new window", "", Acts, load},
+    {"close", "close [N]", "closes window N, or the current one", "", Acts, close},
+    {"windows", "windows", "lists the open windows; * marks the current one", "", Shows,
+     listWindows},
+    {"switch", "switch N", "makes window N the current one", "", Acts, switchTo},
+    {"view", "view", "draws the current window again", "", UsesOpen, view},
+};
+
+} // namespace
+
+std::span<const Command> windowCommands() { return COMMANDS; }
+
+} // namespace workbench_app

@@ -1,0 +1,16 @@
+#include "WorkbenchWindow.hxx"
+
+namespace workbench_app {
+
+void WorkbenchWindow::close() {
+    menu.reset();
+    historyOpen = searchTypesOpen = false;
+    if (frame.is())
+        frame->dispose();
+    textView.clear();
+    textDocument.clear();
+    view.clear();
+    frame.clear();
+}
+
+} // namespace workbench_app

@@ -103,6 +103,10 @@ void Frame::keepProtocolHandler(const OUString& rProtocol,
 
 void Frame::dispose() {
     m_pContext->enter("Frame.dispose");
+    close();
+}
+
+void Frame::close() {
     if (m_bDisposed)
         return;
     m_bDisposed = true;

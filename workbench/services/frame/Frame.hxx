@@ -70,6 +70,8 @@ public:
     /// one; empty for a frame made without one.
     const vost::Reference<LayoutManager>& layoutManager() const { return m_xLayoutManager; }
     bool isDisposed() const { return m_bDisposed; }
+    /// The user closes the window: what dispose does, without a call through the seam.
+    void close();
     std::size_t eventListenerCount() const { return m_aListeners.size(); }
 
     // XComponent. A listener added after dispose is told `disposing` at once and not kept.

@@ -121,6 +121,12 @@ Reference<XUIElement> LayoutManager::getElement(const OUString& aName) {
     return pElement ? Reference<XUIElement>(pElement->toolbar) : Reference<XUIElement>();
 }
 
+Reference<Toolbar> LayoutManager::toolbar(const OUString& rResourceURL) {
+    const std::lock_guard<std::mutex> guard(m_aMutex);
+    const Element* pElement = find(rResourceURL);
+    return pElement ? pElement->toolbar : Reference<Toolbar>();
+}
+
 void LayoutManager::createElement(const OUString& aName) {
     m_pContext->enter("LayoutManager.createElement", aName.toUtf8());
     ensureCreated(aName);
@@ -217,8 +223,9 @@ void LayoutManager::tell(const Listeners& rListeners, std::int16_t nEvent,
     for (const Reference<XLayoutManagerListener>& xListener : rListeners) {
         try {
             xListener->layoutEvent(source, nEvent, info);
-        } catch (const Exception&) {
+        } catch (const Exception& e) {
             // One listener's failure must not keep the others from hearing of the change.
+            m_pContext->note("LayoutManager.listenerFailed", e.Message.toUtf8());
         }
     }
 }

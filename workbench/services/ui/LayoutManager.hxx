@@ -43,6 +43,9 @@ public:
     /// Rebuilds the toolbar from the module's stored configuration, if this window has it.
     void rebuildElement(const vost::OUString& rResourceURL);
     std::size_t listenerCount() const;
+    /// The toolbar as a person sees it on the window, without a call through the seam; empty
+    /// when the window has not made it.
+    vost::Reference<Toolbar> toolbar(const vost::OUString& rResourceURL);
     /// Binds the controls of every toolbar again (Toolbar::rebindControls).
     void rebindToolbarControls();
 

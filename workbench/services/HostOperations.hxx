@@ -163,6 +163,7 @@ inline constexpr std::string_view HOST_EVENTS[] = {
     "Frame.deactivate",                   // the host takes the focus from a window
     "Frame.listenerFailed",               // a frame action listener raised while told
     "Frame.open",                         // a document shown in a new window
+    "Host.inputFailed",                   // a component raised on what a person did (what, why)
     "Job.failed",                         // a job raised (detail: job, event, message)
     "Job.run",                            // a job run for a document event (job, event)
     "Job.unavailable",                    // a configured job that could not be made

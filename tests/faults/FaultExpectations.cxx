@@ -113,6 +113,11 @@ const FaultExpectation EXPECTATIONS[] = {
      "dropped by the toggle action, passed on from the toggle's state at registration"},
     {"SearchBox.statusChanged", RT, P, "the controls being told"},
     {"SearchButton.statusChanged", RT, P, "the controls being told"},
+    {"ToolbarButton.statusChanged", RT, C,
+     "the toggle's state: dropped when the toggle dispatch sets it after its layout call, "
+     "passed on from the layout manager's visibility event and the first state at binding; "
+     "the journal shows the same calls for both",
+     "vnd.qir.search:ToggleTrevikBar"},
     {"ToolbarButton.statusChanged", RT, P, "the controls being told"},
     {"SystemShellExecute.execute", RT, D, "the launch of a web search drops what execute raises"},
     {"PathSubstitution.substituteVariables", NS, D, "an unresolvable build id is \"0\""},
@@ -120,8 +125,13 @@ const FaultExpectation EXPECTATIONS[] = {
      "the search link's fallback and the in-document search"},
 
     // The protocol handler and its dispatch objects.
-    {"Frame.addEventListener", RT, P,
-     "the registry's new window: passes to queryDispatch's caller"},
+    {"Frame.addEventListener",
+     RT,
+     P,
+     "the registry's new window: passes to queryDispatch's caller; the item appended before "
+     "it keeps the window's dispatch objects until unload",
+     {},
+     KeptUntilUnload::OneWindowsRegistryItem},
     {"SelectionSupplier.addSelectionChangeListener", RT, P,
      "selection tracking: passes to queryDispatch's caller"},
     {"Model.supportsService", RT, C,
@@ -142,6 +152,10 @@ const FaultExpectation EXPECTATIONS[] = {
      "the interceptor drops what leaves the selected text, a search command passes it on"},
     {"TextRange.getString", RT, C,
      "the selected text keeps what it found so far; selection tracking passes it to the view"},
+    {"TransferableSupplier.getTransferable", RT, D,
+     "the selected text as plain text: what was found so far is kept"},
+    {"Transferable.getTransferData", IA, D,
+     "the selected text as plain text: what was found so far is kept"},
     {"TextRange.getText", RT, D, "the search link never lets a failure out"},
     {"Text.createTextCursorByRange", RT, D, "the search link never lets a failure out"},
     {"TextCursor.setPropertyValue", IA, D, "the search link falls back to the host's command"},

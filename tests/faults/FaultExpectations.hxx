@@ -19,6 +19,16 @@ enum class Outcome {
     DependsOnCaller,
 };
 
+/// What the add-on keeps, by its design, once the windows are closed after the failure; it
+/// goes when the library is unloaded.
+enum class KeptUntilUnload {
+    Nothing,
+    /// The registry's item of the one window whose watch could not be set up: the item was
+    /// appended before the frame failed to take its event listener, so no `disposing` ever
+    /// removes it.
+    OneWindowsRegistryItem,
+};
+
 /// The exceptions a host operation raises, by the class it throws.
 enum class HostException {
     Runtime,
@@ -41,6 +51,7 @@ struct FaultExpectation {
     /// When set, only calls whose journal detail starts with it; the first row that matches
     /// wins.
     std::string_view detail = {};
+    KeptUntilUnload kept = KeptUntilUnload::Nothing;
 };
 
 /// The row for a call of `operation` with `detail`; nullptr when the add-on never calls it.

@@ -8,6 +8,7 @@
 #include <dispatch/MyProtocolHandler.hxx>
 #include <job/MyListener.hxx>
 
+#include <services/HostInputLoop.hxx>
 #include <services/frame/Frame.hxx>
 #include <services/frame/ModuleIdentifiers.hxx>
 #include <services/menu/OpenContextMenu.hxx>
@@ -20,6 +21,8 @@
 #include <services/ui/controls/ToolbarButton.hxx>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 using namespace vost;
 
@@ -69,47 +72,68 @@ void chooseFromSearchSubmenu(const Reference<workbench::DocumentController>& xVi
 }
 
 /// A text window worked the way a person uses the add-on, then a spreadsheet window; both
-/// closed at the end. Each step is skipped when what it works is not there.
+/// closed at the end. Each step is one input of the person's, run as the host's input loop
+/// runs it, and is skipped when what it works is not there.
 void workATextWindow(workbench::StandInHost& rHost) {
+    const auto act = [&](std::string_view what, const std::function<void()>& action) {
+        workbench::runPersonAction(*rHost.context, what, action);
+    };
     const workbench::TextWindow aText = testing_support::openText(rHost, {"one Two three"});
     const Reference<XFrame> xFrame = aText.frame;
+    const auto searchBox = [&] {
+        return controlOn<workbench::SearchBox>(xFrame, "addon_Z7", "vnd.qir.search:SearchText");
+    };
 
-    // A web search from the search box.
-    if (auto* pBox =
-            controlOn<workbench::SearchBox>(xFrame, "addon_Z7", "vnd.qir.search:SearchText")) {
-        pBox->typeText(OUString("trevik"));
-        pBox->pressEnter();
-    }
-    // The search button's list: the document search, then a search of that kind.
-    if (auto* pButton =
-            controlOn<workbench::SearchButton>(xFrame, "addon_Z7", "vnd.qir.search:SearchExecute"))
-        pButton->chooseEntry(1);
-    if (auto* pBox =
-            controlOn<workbench::SearchBox>(xFrame, "addon_Z7", "vnd.qir.search:SearchText"))
-        pBox->pressEnter();
+    act("type into the search box", [&] {
+        if (auto* pBox = searchBox())
+            pBox->typeText(OUString("trevik"));
+    });
+    act("press Enter in the search box", [&] {
+        if (auto* pBox = searchBox())
+            pBox->pressEnter();
+    });
+    act("choose the document search from the search button's list", [&] {
+        if (auto* pButton = controlOn<workbench::SearchButton>(xFrame, "addon_Z7",
+                                                               "vnd.qir.search:SearchExecute"))
+            pButton->chooseEntry(1);
+    });
+    act("press Enter in the search box again", [&] {
+        if (auto* pBox = searchBox())
+            pBox->pressEnter();
+    });
 
-    // The context menu over a selected word: search the web, then the search link.
-    aText.view->selectRange(4, 7);
-    chooseFromSearchSubmenu(aText.view, "vnd.qir.search:SearchOnWeb");
-    aText.view->selectRange(4, 7);
-    chooseFromSearchSubmenu(aText.view, "vnd.qir.search:CreateSearchLink");
+    // The context menu over a selected word: search the web, then the search link, which
+    // marks the word itself.
+    act("select a word", [&] { aText.view->selectRange(4, 7); });
+    act("search the web from the context menu",
+        [&] { chooseFromSearchSubmenu(aText.view, "vnd.qir.search:SearchOnWeb"); });
+    act("select the word again", [&] { aText.view->selectRange(4, 7); });
+    act("make a search link from the context menu",
+        [&] { chooseFromSearchSubmenu(aText.view, "vnd.qir.search:CreateSearchLink"); });
+    // Over two stretches there is no one range to mark: the link goes in through the host's
+    // hyperlink command.
+    act("select two stretches", [&] { aText.view->selectRanges({{0, 3}, {8, 13}}); });
+    act("make a search link of them from the context menu",
+        [&] { chooseFromSearchSubmenu(aText.view, "vnd.qir.search:CreateSearchLink"); });
 
-    // The toggle from the search toolbar and from the main toolbar.
     for (const char* pToolbar : {"addon_Z7", "standardbar"})
-        if (auto* pToggle = controlOn<workbench::ToolbarButton>(xFrame, pToolbar,
-                                                                "vnd.qir.search:ToggleTrevikBar"))
-            pToggle->click();
+        act(std::string("click the toggle on ") + pToolbar, [&] {
+            if (auto* pToggle = controlOn<workbench::ToolbarButton>(
+                    xFrame, pToolbar, "vnd.qir.search:ToggleTrevikBar"))
+                pToggle->click();
+        });
 
-    // The user resets the main toolbar.
-    rHost.context->uiConfigurations
-        .managerOf(rHost.context, OUString::createFromAscii(workbench::TEXT_DOCUMENT_MODULE))
-        ->resetToolbar(workbench::toolbarResourceUrl("standardbar"));
+    act("reset the main toolbar", [&] {
+        rHost.context->uiConfigurations
+            .managerOf(rHost.context, OUString::createFromAscii(workbench::TEXT_DOCUMENT_MODULE))
+            ->resetToolbar(workbench::toolbarResourceUrl("standardbar"));
+    });
 
     const workbench::SpreadsheetWindow aSheet = workbench::openSpreadsheetWindow(rHost.context, {});
 
-    // Closing all.
-    static_cast<workbench::Frame&>(*aSheet.frame.get()).close();
-    static_cast<workbench::Frame&>(*xFrame.get()).close();
+    act("close the spreadsheet window",
+        [&] { static_cast<workbench::Frame&>(*aSheet.frame.get()).close(); });
+    act("close the text window", [&] { static_cast<workbench::Frame&>(*xFrame.get()).close(); });
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <ConfigAccess.hxx>
 #include <TestHost.hxx>
 
+#include <dispatch/ListenerHelper.hxx>
 #include <options/PersistentOptions.hxx>
 
 #include <vost/Exceptions.hxx>
@@ -21,11 +22,12 @@ namespace fault_sweep {
 namespace {
 
 /// What the host journals when it catches a component's failure and goes on.
-constexpr std::array<std::string_view, 10> HOST_FAILURE_EVENTS{
+constexpr std::array<std::string_view, 11> HOST_FAILURE_EVENTS{
     "ContextMenu.callFailed",
     "ContextMenu.interceptorFailed",
     "Document.listenerFailed",
     "Frame.listenerFailed",
+    "Host.inputFailed",
     "Job.failed",
     "Job.unavailable",
     "LayoutManager.listenerFailed",
@@ -69,11 +71,16 @@ void drive(const Scenario& rScenario, workbench::StandInHost& rHost,
     }
 }
 
+/// The row of the call `rFault` names.
+const FaultExpectation* expectationOfCall(const workbench::Journal& rJournal,
+                                          const FaultPoint& rFault) {
+    return expectationFor(rFault.operation, detailOfCall(rJournal, rFault));
+}
+
 /// Whether the fault ended as the table says.
 void checkOutcome(const workbench::Journal& rJournal, const FaultPoint& rFault,
-                  std::vector<std::string>& rProblems) {
+                  const FaultExpectation* pExpected, std::vector<std::string>& rProblems) {
     const std::string aDetail = detailOfCall(rJournal, rFault);
-    const FaultExpectation* pExpected = expectationFor(rFault.operation, aDetail);
     const std::vector<std::string> aJournaled = journaledFailures(rJournal, messageOf(rFault));
     const std::string aWhere = " (call detail \"" + aDetail + "\")";
     if (!pExpected) {
@@ -84,6 +91,25 @@ void checkOutcome(const workbench::Journal& rJournal, const FaultPoint& rFault,
     } else if (pExpected->outcome == Outcome::PassedOn && aJournaled.empty()) {
         rProblems.push_back("the host never journaled it, but it is to pass on: " +
                             std::string(pExpected->why) + aWhere);
+    }
+}
+
+/// Checks that the registry keeps no more items of closed windows than the fault's row allows,
+/// then releases them as unloading the library does, so that the live-object count can be
+/// compared with the start.
+void releaseWhatUnloadReleases(const FaultExpectation* pExpected,
+                               std::vector<std::string>& rProblems) {
+    const std::size_t nAllowed =
+        pExpected && pExpected->kept == KeptUntilUnload::OneWindowsRegistryItem ? 1 : 0;
+    const std::size_t nKept = aListenerHelper.Listeners().size();
+    if (nKept != nAllowed)
+        rProblems.push_back("the registry keeps " + std::to_string(nKept) +
+                            " window item(s) once the windows are closed; the design allows " +
+                            std::to_string(nAllowed));
+    while (!aListenerHelper.Listeners().empty()) {
+        // A copy: removing the item ends the reference it holds.
+        const Reference<XFrame> xFrame = aListenerHelper.Listeners().front().xFrame;
+        aListenerHelper.RemoveItem(xFrame);
     }
 }
 
@@ -142,16 +168,19 @@ RunReport runScenario(const Scenario& rScenario, const std::optional<FaultPoint>
         aReport.calls = workbench::callsPerOperation(rContext.journal);
         for (const workbench::Journal::Entry& rEntry : rContext.journal.entries())
             aReport.journal.push_back(rEntry.operation + " " + rEntry.detail);
+        const FaultExpectation* pExpected =
+            fault ? expectationOfCall(rContext.journal, *fault) : nullptr;
         if (fault) {
             if (!rContext.faults.unfired().empty())
                 aReport.problems.push_back("the fault never fired: the scenario made fewer "
                                            "calls than when it was recorded");
             else
-                checkOutcome(rContext.journal, *fault, aReport.problems);
+                checkOutcome(rContext.journal, *fault, pExpected, aReport.problems);
         }
         rContext.faults.reset();
         const std::int64_t nKept = objectsOfTheOptionsStore(aHost);
         aHost.close();
+        releaseWhatUnloadReleases(pExpected, aReport.problems);
         const std::int64_t nLeft = getLiveObjectCount() - nStart - nKept;
         if (nLeft != 0)
             aReport.problems.push_back("the windows closed with " + std::to_string(nLeft) +

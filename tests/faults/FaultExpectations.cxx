@@ -37,7 +37,9 @@ const FaultExpectation EXPECTATIONS[] = {
      "com.qir.vost.frame.DispatchHelper"},
     {"ServiceManager.createInstance", RT, P, "web search: making the shell-execute service",
      "com.qir.vost.system.SystemShellExecute"},
-    {"ServiceManager.createInstance", RT, P, "web search: the path substitution for the build id",
+    {"ServiceManager.createInstance", RT, C,
+     "the path substitution for the build id: passed on by a web search, dropped by the search "
+     "link, which never lets a failure out; both compose the URL alike",
      "com.qir.vost.util.PathSubstitution"},
     {"ServiceManager.createInstance", RT, P, "the host makes the job: Job.unavailable",
      "vnd.demo.NewDocListener"},

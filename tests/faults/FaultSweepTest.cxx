@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int SHORT_FORM_CALLS_PER_OPERATION = 6;
+constexpr int SHORT_FORM_CALLS_PER_OPERATION = 24;
 
 struct RunOutput {
     std::map<std::string, int> calls;

@@ -21,6 +21,11 @@ struct Scenario {
     std::function<void(workbench::StandInHost&)> drive;
 };
 
+/// The workbench's scripted sessions (workbench_app::runSession) make their own host: as
+/// scenarios they need `drive` to become a run that hands the host back through
+/// SessionOptions::onHostCreated, and the workbench's command loop to journal what it catches
+/// through runPersonAction, so that the runner sees a failure passed on.
+
 /// Every scenario the sweep drives.
 const std::vector<Scenario>& scenarios();
 /// The scenario of that name; nullptr for none.

@@ -27,13 +27,13 @@ void checkArmable(std::string_view operation, std::string_view serviceName) {
 } // namespace
 
 void FaultInjector::armRaise(std::string_view operation, std::string_view serviceName,
-                             std::function<void()> raise, int times) {
+                             std::function<void()> raise, int times, int passing) {
     checkArmable(operation, serviceName);
     std::lock_guard<std::mutex> guard(m_aMutex);
     Point point{std::string(operation), std::string(serviceName)};
     if (auto it = m_aFaults.find(point); it != m_aFaults.end())
         forget(it);
-    m_aFaults.emplace(std::move(point), Fault{std::move(raise), times});
+    m_aFaults.emplace(std::move(point), Fault{std::move(raise), times, passing});
 }
 
 void FaultInjector::disarm(std::string_view operation) {
@@ -58,6 +58,10 @@ bool FaultInjector::fire(const Point& point) {
         auto it = m_aFaults.find(point);
         if (it == m_aFaults.end())
             return false;
+        if (it->second.passing > 0) {
+            --it->second.passing;
+            return false;
+        }
         raise = it->second.raise;
         it->second.fired = true;
         if (it->second.remaining != ALWAYS && --it->second.remaining <= 0)

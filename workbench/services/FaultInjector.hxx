@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,6 +24,18 @@ public:
     template <class E> void arm(std::string_view operation, E exception, int times = 1) {
         armRaise(
             operation, {}, [exception] { throw exception; }, times);
+    }
+    /// Exactly the `call`-th call of `operation` from now (1: the next) raises `exception`;
+    /// the calls before it pass. Until it fires the fault is armed, so a run that makes fewer
+    /// calls finds it among unfired(). Raises std::invalid_argument for an operation the host
+    /// does not have or a call below 1.
+    template <class E> void armAtCall(std::string_view operation, int call, E exception) {
+        if (call < 1)
+            throw std::invalid_argument("cannot arm a fault on call " + std::to_string(call) +
+                                        " of \"" + std::string(operation) +
+                                        "\": calls count from 1");
+        armRaise(
+            operation, {}, [exception] { throw exception; }, 1, call - 1);
     }
     /// The same for the calls of `operation` that ask for the service `serviceName` only; the
     /// operation must be one that makes services by name.
@@ -49,10 +62,12 @@ private:
     struct Fault {
         std::function<void()> raise;
         int remaining;
+        /// Calls that pass before the fault raises.
+        int passing = 0;
         bool fired = false;
     };
     void armRaise(std::string_view operation, std::string_view serviceName,
-                  std::function<void()> raise, int times);
+                  std::function<void()> raise, int times, int passing = 0);
     /// Raises what is armed for `point`; false when nothing is.
     bool fire(const Point& point);
     void forget(std::map<Point, Fault>::iterator it);

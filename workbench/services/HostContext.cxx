@@ -13,6 +13,14 @@ void HostContext::note(HostEvent event, std::string detail) {
     journal.record(std::string(event.name()), std::move(detail));
 }
 
+std::map<std::string, std::size_t> callsPerOperation(const Journal& rJournal) {
+    std::map<std::string, std::size_t> calls;
+    for (const Journal::Entry& entry : rJournal.entries())
+        if (findHostOperation(entry.operation))
+            ++calls[entry.operation];
+    return calls;
+}
+
 std::shared_ptr<HostContext> liveHost(const std::weak_ptr<HostContext>& rHost) {
     std::shared_ptr<HostContext> pHost = rHost.lock();
     if (!pHost)

@@ -12,6 +12,7 @@
 #include <vost/WeakReferenceHelper.hxx>
 #include <vost/XMultiServiceFactory.hxx>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,6 +56,11 @@ struct HostContext {
     std::shared_ptr<HandlerRuns> handlerRuns = std::make_shared<HandlerRuns>();
     HostServices services;
 };
+
+/// How often each host operation was called, by name, as the journal has it since it was last
+/// emptied; the host's own events are not counted. The journal is the one record of calls, so
+/// a count taken here matches the calls that a fault armed at the same time counts.
+std::map<std::string, std::size_t> callsPerOperation(const Journal& rJournal);
 
 /// The host of an object that the host itself keeps (a module's user-interface configuration,
 /// its images) and that therefore links to it weakly, so the host can still end. Raises

@@ -172,9 +172,11 @@ inline constexpr std::string_view HOST_EVENTS[] = {
     "Frame.deactivate",                   // the host takes the focus from a window
     "Frame.listenerFailed",               // a frame action listener raised while told
     "Frame.open",                         // a document shown in a new window
+    "Host.inputFailed",                   // a component raised on what a person did (what, why)
     "Job.failed",                         // a job raised (detail: job, event, message)
     "Job.run",                            // a job run for a document event (job, event)
     "Job.unavailable",                    // a configured job that could not be made
+    "LayoutManager.listenerFailed",       // a layout manager listener raised while told
     "LayoutManager.userHides",            // the user hides a toolbar (View menu)
     "LayoutManager.userShows",            // the user shows a toolbar (View menu)
     "MessageBox.answered",                // the button chosen in a message box, and by whom
@@ -194,6 +196,7 @@ inline constexpr std::string_view HOST_EVENTS[] = {
     "ToolbarControl.badItem",             // a toolbar item that gets no control, or a plain one
     "ToolbarControl.callFailed",          // a frame or dispatch object raised when a control called
     "ToolbarControl.ignored",             // a status event a control could not obey
+    "UIConfigurationManager.listenerFailed",      // a configuration listener raised while told
     "UIConfigurationManager.userAddsToolbar",     // the user adds a toolbar to a module
     "UIConfigurationManager.userReplacesToolbar", // the user gives a module's toolbar new items
     "UIConfigurationManager.userResetsToolbar",   // the user resets a module's toolbar

@@ -1,4 +1,4 @@
-#include "ChildProcess.hxx"
+#include <ChildProcess.hxx>
 #include <ExtraLayer.hxx>
 
 #include <ConfigAccess.hxx>

@@ -91,4 +91,39 @@ TEST(FaultInjector, TheTestFixtureFailsForEachFaultThatNeverFiredThenStartsClean
     EXPECT_NO_THROW(faults.check("ServiceManager.createInstance", "a.B"));
 }
 
+TEST(FaultInjector, AFaultArmedAtACallRaisesAtExactlyThatCallOfItsOperation) {
+    for (int nCall : {1, 2, 5}) {
+        SCOPED_TRACE(nCall);
+        FaultInjector faults;
+        faults.armAtCall("Frame.dispose", nCall, RuntimeException("at call"));
+        for (int nBefore = 1; nBefore < nCall; ++nBefore) {
+            EXPECT_NO_THROW(faults.check("Frame.dispose"));
+            // Other operations do not count towards it.
+            EXPECT_NO_THROW(faults.check("Frame.getController"));
+        }
+        EXPECT_THAT(faults.unfired(), UnorderedElementsAre("Frame.dispose"));
+        EXPECT_THROW(faults.check("Frame.dispose"), RuntimeException);
+        EXPECT_NO_THROW(faults.check("Frame.dispose")) << "it fires once";
+        EXPECT_TRUE(faults.unfired().empty());
+    }
+}
+
+TEST(FaultInjector, AFaultArmedPastTheLastCallIsReportedUnfired) {
+    FaultInjector faults;
+    faults.armAtCall("Text.getText", 3, RuntimeException());
+    EXPECT_NO_THROW(faults.check("Text.getText"));
+    EXPECT_NO_THROW(faults.check("Text.getText"));
+    EXPECT_THAT(faults.unfired(), UnorderedElementsAre("Text.getText"));
+}
+
+TEST(FaultInjector, RefusesACallNumberBelowOneAndAnOperationItDoesNotHave) {
+    FaultInjector faults;
+    EXPECT_THAT([&] { faults.armAtCall("Frame.dispose", 0, RuntimeException()); },
+                ::testing::ThrowsMessage<std::invalid_argument>(HasSubstr("calls count from 1")));
+    EXPECT_THAT(
+        [&] { faults.armAtCall("Frame.disposee", 1, RuntimeException()); },
+        ::testing::ThrowsMessage<std::invalid_argument>(HasSubstr(quoted("Frame.disposee"))));
+    EXPECT_TRUE(faults.unfired().empty());
+}
+
 } // namespace

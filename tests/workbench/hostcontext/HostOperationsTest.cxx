@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 using namespace vost;
 using namespace workbench;
@@ -255,6 +256,28 @@ TEST(HostOperations, AFaultForOneServiceFailsOnlyTheCallsThatAskForIt) {
     host.context().faults.arm("ServiceManager.createInstance", RuntimeException("all"));
     EXPECT_THROW(factory->createInstance("com.qir.vost.system.SystemShellExecute"),
                  RuntimeException);
+}
+
+TEST(HostOperations, CallsAreCountedPerOperationFromTheJournalAndMatchAFaultArmedAtACall) {
+    TestHost host;
+    const Reference<XMultiServiceFactory> factory = host.factory();
+    host.context().journal.clear();
+    for (int n = 0; n < 3; ++n)
+        factory->createInstance("com.qir.vost.system.SystemShellExecute");
+    host.context().note("Frame.activate");
+    const std::map<std::string, std::size_t> calls = callsPerOperation(host.context().journal);
+    EXPECT_EQ(calls, (std::map<std::string, std::size_t>{{"ServiceManager.createInstance", 3}}))
+        << "the host's own events are no calls";
+
+    // The calls a count shows are the calls a fault armed at the same moment counts.
+    host.context().journal.clear();
+    host.context().faults.armAtCall("ServiceManager.createInstance", 2, RuntimeException("2nd"));
+    EXPECT_NO_THROW(factory->createInstance("com.qir.vost.system.SystemShellExecute"));
+    EXPECT_THROW(factory->createInstance("com.qir.vost.util.PathSubstitution"), RuntimeException);
+    const std::vector<Journal::Entry> made = host.context().journal.entries();
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(made.back().detail, "com.qir.vost.util.PathSubstitution");
+    EXPECT_EQ(callsPerOperation(host.context().journal).at("ServiceManager.createInstance"), 2u);
 }
 
 } // namespace

@@ -246,6 +246,38 @@ TEST_F(ContextMenuTest, ChoosingAnEntryDispatchesItsCommandThroughTheFrame) {
     EXPECT_EQ(xProvider->xDispatch->dispatched.size(), 2u);
 }
 
+TEST_F(ContextMenuTest, TheHostsOwnMenuDoesNotCallItsFrameThroughTheSeam) {
+    // Faults armed on what components call of a frame are for components: the host opening
+    // and working its own menu must not meet them.
+    for (const char* pOperation : {"Frame.getContainerWindow", "Frame.getController"}) {
+        SCOPED_TRACE(pOperation);
+        TextWindow other = testing_support::openText(host.host(), {"text"});
+        const Reference<RunOnlyProvider> xProvider = new RunOnlyProvider;
+        other.frame->registerProtocolHandler("test.menu:", Reference<XDispatchProvider>(xProvider));
+        ContextMenuExecuteEvent seen;
+        std::vector<std::string> order;
+        other.view->registerContextMenuInterceptor(
+            new ScriptedInterceptor("run", order, [&](const ContextMenuExecuteEvent& event) {
+                seen = event;
+                insertOnTop(event, "run", "test.menu:Run");
+                return Action::EXECUTE_MODIFIED;
+            }));
+        host.context().faults.arm(pOperation, RuntimeException("a component's fault"),
+                                  FaultInjector::ALWAYS);
+
+        std::optional<ContextMenu> menu;
+        EXPECT_NO_THROW(menu = openContextMenu(other.view, POSITION));
+        ASSERT_TRUE(menu);
+        EXPECT_TRUE(seen.SourceWindow.is()) << "the interceptor is handed the window";
+        EXPECT_NO_THROW(EXPECT_TRUE(menu->choose(0)));
+        EXPECT_EQ(xProvider->xDispatch->dispatched, (std::vector<std::string>{"test.menu:Run"}));
+        EXPECT_EQ(journaled("ContextMenu.callFailed"), 0u);
+
+        host.context().faults.reset();
+        other.frame->dispose();
+    }
+}
+
 /// An entry an interceptor made itself, with whatever property values it likes.
 class ForeignEntry : public WeakImplHelper1<XPropertySet> {
 public:

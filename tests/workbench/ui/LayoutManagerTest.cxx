@@ -139,6 +139,27 @@ TEST_F(LayoutManagerTest, AListenerChangingTheListWhileToldChangesOnlyLaterEvent
     EXPECT_EQ(log, expected);
 }
 
+TEST_F(LayoutManagerTest, AListenerThatRaisesIsJournaledAndTheOthersStillHear) {
+    TextWindow window = openText(host.host(), {"text"});
+    const Reference<LayoutManager>& xLayoutManager = window.frame->layoutManager();
+    Reference<RecordingLayoutListener> failing(new RecordingLayoutListener("failing", log));
+    Reference<RecordingLayoutListener> other(new RecordingLayoutListener("other", log));
+    failing->onEvent = [] { throw RuntimeException("the listener broke"); };
+    xLayoutManager->addLayoutManagerEventListener(failing.get());
+    xLayoutManager->addLayoutManagerEventListener(other.get());
+
+    EXPECT_NO_THROW(xLayoutManager->hideElement(SEARCH_TOOLBAR));
+    EXPECT_FALSE(xLayoutManager->isElementVisible(SEARCH_TOOLBAR));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"failing: invisible private:resource/toolbar/addon_Z7",
+                                        "other: invisible private:resource/toolbar/addon_Z7"}));
+    const std::vector<Journal::Entry> failures =
+        host.context().journal.entries("LayoutManager.listenerFailed");
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].detail, "the listener broke");
+    window.frame->dispose();
+}
+
 TEST_F(LayoutManagerTest, ClosingTheWindowTellsListenersOnceAndEndsTheLayout) {
     TextWindow window = openText(host.host(), {"text"});
     const Reference<XLayoutManager> xLayoutManager = layoutManagerOf(window.frame);

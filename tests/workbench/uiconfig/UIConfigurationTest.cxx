@@ -182,6 +182,26 @@ TEST_F(UIConfigurationTest, ListenersAreToldFromACopyOfTheListTakenWhenTheChange
     EXPECT_EQ(log, expected);
 }
 
+TEST_F(UIConfigurationTest, AListenerThatRaisesIsJournaledAndTheOthersStillHear) {
+    const Reference<XUIConfiguration> xConfiguration = configurationOf(TEXT_DOCUMENT_MODULE);
+    Reference<RecordingConfigurationListener> xFailing(
+        new RecordingConfigurationListener("failing", log));
+    Reference<RecordingConfigurationListener> xOther(
+        new RecordingConfigurationListener("other", log));
+    xFailing->onEvent = [] { throw RuntimeException("the listener broke"); };
+    xConfiguration->addConfigurationListener(xFailing.get());
+    xConfiguration->addConfigurationListener(xOther.get());
+
+    EXPECT_NO_THROW(hostManagerOf(host, TEXT_DOCUMENT_MODULE).resetToolbar(STANDARD_BAR));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"failing: removed private:resource/toolbar/standardbar",
+                                        "other: removed private:resource/toolbar/standardbar"}));
+    const std::vector<Journal::Entry> failures =
+        host.context().journal.entries("UIConfigurationManager.listenerFailed");
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].detail, "the listener broke");
+}
+
 TEST_F(UIConfigurationTest, ClosingTheHostTellsListenersDisposingAndLetsThemGo) {
     const Reference<XUIConfiguration> xConfiguration = configurationOf(DRAWING_DOCUMENT_MODULE);
     UIConfigurationManager& rManager = hostManagerOf(host, DRAWING_DOCUMENT_MODULE);

@@ -2,6 +2,7 @@
 
 #include "CommandArguments.hxx"
 #include "DocumentModel.hxx"
+#include "Frame.hxx"
 
 #include <string>
 
@@ -12,6 +13,14 @@ using namespace vost;
 DocumentController::DocumentController(std::shared_ptr<HostContext> context,
                                        Reference<XModel> xModel)
     : m_pContext(std::move(context)), m_xModel(std::move(xModel)) {}
+
+void DocumentController::attachFrame(Frame& rFrame) { m_aFrame = Reference<XFrame>(&rFrame); }
+
+Reference<Frame> DocumentController::frame() const {
+    // attachFrame keeps nothing but a Frame.
+    const Reference<XFrame> xFrame = m_aFrame.get();
+    return Reference<Frame>(static_cast<Frame*>(xFrame.get()));
+}
 
 bool DocumentController::supportsCommand(const OUString& rPath) const {
     return rPath.equalsAscii(EXECUTE_SEARCH_COMMAND);

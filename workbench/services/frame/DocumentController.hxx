@@ -18,6 +18,8 @@
 
 namespace workbench {
 
+class Frame;
+
 /// The host's find command (".kiv:ExecuteSearch") and its one argument, the term to find.
 inline constexpr char EXECUTE_SEARCH_COMMAND[] = "ExecuteSearch";
 inline constexpr char SEARCH_STRING_ARGUMENT[] = "SearchItem.SearchString";
@@ -40,14 +42,15 @@ class DocumentController
 public:
     DocumentController(std::shared_ptr<HostContext> context, vost::Reference<vost::XModel> xModel);
 
-    void attachFrame(const vost::Reference<vost::XFrame>& xFrame) { m_aFrame = xFrame; }
+    /// Called by the frame that shows this view; only a host Frame shows views.
+    void attachFrame(Frame& rFrame);
     bool isDisposed() const { return m_bDisposed; }
     /// The host's own look at the model shown (empty once disposed), not through the seam.
     const vost::Reference<vost::XModel>& model() const { return m_xModel; }
     std::size_t selectionListenerCount() const { return m_aSelectionListeners.size(); }
     const std::shared_ptr<HostContext>& sharedContext() const { return m_pContext; }
     /// The frame that shows this view, without a call through the seam; empty once it is gone.
-    vost::Reference<vost::XFrame> frame() const { return m_aFrame.get(); }
+    vost::Reference<Frame> frame() const;
     /// The interceptors of this view's context menu, the one to ask first first.
     std::vector<ContextMenuInterceptors::Interceptor> contextMenuInterceptors() const {
         return m_aInterceptors.inAskingOrder();

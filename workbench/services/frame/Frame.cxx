@@ -46,7 +46,7 @@ void Frame::setComponent(const Reference<DocumentController>& xController,
     }
     m_xController = xController;
     if (m_xController.is())
-        m_xController->attachFrame(Reference<XFrame>(this));
+        m_xController->attachFrame(*this);
     if (m_xLayoutManager.is())
         m_xLayoutManager->attachModule(Reference<XFrame>(this), rModule);
     tellFrameAction(bReplacing ? FrameAction::COMPONENT_REATTACHED
@@ -103,6 +103,10 @@ void Frame::keepProtocolHandler(const OUString& rProtocol,
 
 void Frame::dispose() {
     m_pContext->enter("Frame.dispose");
+    close();
+}
+
+void Frame::close() {
     if (m_bDisposed)
         return;
     m_bDisposed = true;

@@ -70,6 +70,14 @@ public:
     /// one; empty for a frame made without one.
     const vost::Reference<LayoutManager>& layoutManager() const { return m_xLayoutManager; }
     bool isDisposed() const { return m_bDisposed; }
+    /// The window as the host itself sees it, without a call through the seam; empty once the
+    /// frame is closed. The host's own doing (its context menu) uses these, so that a fault
+    /// armed for a component's calls never stops it.
+    const vost::Reference<vost::XWindow>& containerWindow() const { return m_xContainerWindow; }
+    /// The view shown, without a call through the seam; empty when none is or once closed.
+    const vost::Reference<DocumentController>& view() const { return m_xController; }
+    /// The user closes the window: what dispose does, without a call through the seam.
+    void close();
     std::size_t eventListenerCount() const { return m_aListeners.size(); }
 
     // XComponent. A listener added after dispose is told `disposing` at once and not kept.

@@ -1,6 +1,7 @@
 #include "ContextMenu.hxx"
 
 #include "../frame/CommandUrl.hxx"
+#include "../frame/Frame.hxx"
 
 #include <vost/Exceptions.hxx>
 #include <vost/frame/XController.hxx>
@@ -10,9 +11,9 @@ namespace workbench {
 
 using namespace vost;
 
-ContextMenu::ContextMenu(std::shared_ptr<HostContext> context, const Reference<XFrame>& xFrame,
+ContextMenu::ContextMenu(std::shared_ptr<HostContext> context, const Reference<Frame>& xFrame,
                          const MenuItems& rItems)
-    : m_pContext(std::move(context)), m_aFrame(xFrame) {
+    : m_pContext(std::move(context)), m_aFrame(Reference<XFrame>(xFrame)) {
     m_aEntries.reserve(rItems.size());
     for (const MenuItem& rItem : rItems)
         m_aEntries.push_back(bind(rItem, xFrame));
@@ -22,12 +23,12 @@ ContextMenu::ContextMenu(ContextMenu&&) noexcept = default;
 ContextMenu& ContextMenu::operator=(ContextMenu&&) noexcept = default;
 ContextMenu::~ContextMenu() = default;
 
-ContextMenu::Entry ContextMenu::bind(const MenuItem& rItem, const Reference<XFrame>& xFrame) {
+ContextMenu::Entry ContextMenu::bind(const MenuItem& rItem, const Reference<Frame>& xFrame) {
     Entry entry{rItem, parseCommandUrl(rItem.commandUrl), {}, {}};
     if (rItem.kind == MenuItem::Kind::Submenu)
         entry.pSubmenu = std::make_unique<ContextMenu>(m_pContext, xFrame, rItem.submenu);
-    const Reference<XDispatchProvider> xProvider(xFrame, UNO_QUERY);
-    if (rItem.kind == MenuItem::Kind::Command && xProvider.is())
+    const Reference<XDispatchProvider> xProvider(xFrame);
+    if (rItem.kind == MenuItem::Kind::Command)
         callOut(entry, "queryDispatch",
                 [&] { entry.xDispatch = xProvider->queryDispatch(entry.aURL, OUString(), 0); });
     return entry;
@@ -55,7 +56,7 @@ bool ContextMenu::choose(std::size_t nIndex) {
 
 bool ContextMenu::showsDocument() const {
     const Reference<XFrame> xFrame = m_aFrame.get();
-    return xFrame.is() && xFrame->getController().is();
+    return xFrame.is() && static_cast<const Frame&>(*xFrame.get()).view().is();
 }
 
 template <class Call>

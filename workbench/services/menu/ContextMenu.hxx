@@ -14,6 +14,8 @@
 
 namespace workbench {
 
+class Frame;
+
 /// A context menu as the host shows it (or one of its submenus), to be read and worked as a
 /// person does. When it is shown, every command entry asks the frame for its dispatch object
 /// (`queryDispatch`); an entry that gets none is disabled. Choosing an enabled entry
@@ -26,7 +28,7 @@ namespace workbench {
 /// closed (the frame gone or showing no view), choosing does nothing.
 class ContextMenu {
 public:
-    ContextMenu(std::shared_ptr<HostContext> context, const vost::Reference<vost::XFrame>& xFrame,
+    ContextMenu(std::shared_ptr<HostContext> context, const vost::Reference<Frame>& xFrame,
                 const MenuItems& rItems);
     ContextMenu(ContextMenu&&) noexcept;
     ContextMenu& operator=(ContextMenu&&) noexcept;
@@ -50,13 +52,14 @@ private:
         vost::Reference<vost::XDispatch> xDispatch;
         std::unique_ptr<ContextMenu> pSubmenu;
     };
-    Entry bind(const MenuItem& rItem, const vost::Reference<vost::XFrame>& xFrame);
+    Entry bind(const MenuItem& rItem, const vost::Reference<Frame>& xFrame);
     bool showsDocument() const;
     /// Runs a call into the frame or a dispatch object; false when it raised a host exception.
     template <class Call>
     bool callOut(const Entry& rEntry, std::string_view what, const Call& call);
 
     std::shared_ptr<HostContext> m_pContext;
+    /// Always a Frame: the constructor takes nothing else.
     vost::WeakReference<vost::XFrame> m_aFrame;
     std::vector<Entry> m_aEntries;
 };

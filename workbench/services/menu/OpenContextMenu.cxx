@@ -1,5 +1,6 @@
 #include "OpenContextMenu.hxx"
 
+#include "../frame/Frame.hxx"
 #include "MenuContainerReader.hxx"
 #include "MenuContainerWriter.hxx"
 
@@ -28,10 +29,10 @@ struct Turn {
 
 class InterceptorRound {
 public:
-    InterceptorRound(const Reference<DocumentController>& xView, const Reference<XFrame>& xFrame,
+    InterceptorRound(const Reference<DocumentController>& xView, const Frame& rFrame,
                      Point aPosition)
-        : m_pContext(xView->sharedContext()), m_xView(xView),
-          m_xWindow(xFrame->getContainerWindow()), m_aPosition(aPosition) {}
+        : m_pContext(xView->sharedContext()), m_xView(xView), m_xWindow(rFrame.containerWindow()),
+          m_aPosition(aPosition) {}
 
     Turn ask(const Reference<XContextMenuInterceptor>& xInterceptor, MenuItems& rItems) {
         const Reference<ActionTriggerContainer> xCopy = writeMenuContainer(m_pContext, rItems);
@@ -78,10 +79,10 @@ std::optional<ContextMenu> openContextMenu(const Reference<DocumentController>& 
     HostContext& rContext = *xView->sharedContext();
     rContext.note("ContextMenu.open",
                   std::to_string(aPosition.X) + "," + std::to_string(aPosition.Y));
-    const Reference<XFrame> xFrame = xView->frame();
+    const Reference<Frame> xFrame = xView->frame();
     if (!xFrame.is() || xView->isDisposed())
         return std::nullopt;
-    InterceptorRound round(xView, xFrame, aPosition);
+    InterceptorRound round(xView, *xFrame.get(), aPosition);
     MenuItems items = hostContextMenuItems();
     for (const auto& xInterceptor : xView->contextMenuInterceptors()) {
         const Turn turn = round.ask(xInterceptor, items);

@@ -228,8 +228,9 @@ void LayoutManager::tell(const Listeners& rListeners, std::int16_t nEvent,
     for (const Reference<XLayoutManagerListener>& xListener : rListeners) {
         try {
             xListener->layoutEvent(source, nEvent, info);
-        } catch (const Exception&) {
+        } catch (const Exception& e) {
             // One listener's failure must not keep the others from hearing of the change.
+            m_pContext->note("LayoutManager.listenerFailed", e.Message.toUtf8());
         }
     }
 }

@@ -105,8 +105,9 @@ void UIConfigurationManager::changed(HostContext& rHost, Change eChange,
                 xListener->elementReplaced(event);
                 break;
             }
-        } catch (const Exception&) {
+        } catch (const Exception& e) {
             // One listener's failure must not keep the others from hearing of the change.
+            rHost.note("UIConfigurationManager.listenerFailed", e.Message.toUtf8());
         }
     }
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "HostContext.hxx"
+
+#include <functional>
+#include <string_view>
+
+namespace workbench {
+
+/// What the host's input loop does with one thing a person does (a key pressed, a click, a
+/// selection made, a menu chosen): runs it to its end. A host exception that a component lets
+/// out on the way (a listener told of the change, a dispatch object) reaches the loop, which
+/// journals it as "Host.inputFailed <what>: <message>" and goes on with the next input, as the
+/// host does for every failure of a component it called. Anything else is no component's
+/// failure and goes on up. Returns whether the action ran to its end.
+bool runPersonAction(HostContext& rHost, std::string_view what,
+                     const std::function<void()>& action);
+
+} // namespace workbench

@@ -1,6 +1,7 @@
 #include "MyProtocolHandler.hxx"
 
 #include "ListenerHelper.hxx"
+#include "ProtocolHandlerServiceNames.hxx"
 #include "SearchCommands.hxx"
 #include "WriterDispatch.hxx"
 
@@ -16,11 +17,6 @@
 using namespace vost;
 
 namespace {
-
-constexpr char IMPLEMENTATION_NAME[] = "vnd.demo.Impl.ProtocolHandler";
-constexpr char SERVICE_NAME[] = "vnd.qir.ProtocolHandler";
-/// The host's generic protocol handler service: accepted, never listed.
-constexpr char GENERIC_SERVICE_NAME[] = "com.qir.vost.frame.ProtocolHandler";
 
 /// The paths of the search toolbar, in the order they are registered.
 constexpr std::array<const char*, 4> TOOLBAR_PATHS = {SEARCH_LOGO, SEARCH_TEXT, SEARCH_EXECUTE,
@@ -108,15 +104,16 @@ Reference<XDispatch> MyProtocolHandler::CommandDispatch(const OUString& aCommand
 }
 
 OUString MyProtocolHandler_getImplementationName() {
-    return OUString::createFromAscii(IMPLEMENTATION_NAME);
+    return OUString::createFromAscii(PROTOCOL_HANDLER_IMPLEMENTATION_NAME);
 }
 
 bool MyProtocolHandler_supportsService(const OUString& rServiceName) {
-    return rServiceName.equalsAscii(SERVICE_NAME) || rServiceName.equalsAscii(GENERIC_SERVICE_NAME);
+    return rServiceName.equalsAscii(PROTOCOL_HANDLER_SERVICE_NAME) ||
+           rServiceName.equalsAscii(GENERIC_PROTOCOL_HANDLER_SERVICE_NAME);
 }
 
 Sequence<OUString> MyProtocolHandler_getSupportedServiceNames() {
-    return Sequence<OUString>{OUString::createFromAscii(SERVICE_NAME)};
+    return Sequence<OUString>{OUString::createFromAscii(PROTOCOL_HANDLER_SERVICE_NAME)};
 }
 
 Reference<XInterface>

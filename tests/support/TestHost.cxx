@@ -2,6 +2,8 @@
 
 #include "FaultCheck.hxx"
 
+#include <services/component/ComponentLibrary.hxx>
+
 #include <atomic>
 #include <cstdlib>
 #include <stdexcept>
@@ -14,10 +16,8 @@ workbench::HostSetup installedSetup(const std::filesystem::path& profileDir) {
     workbench::HostSetup setup;
     setup.programDir = source / "workbench" / "data" / "program";
     setup.profileDir = profileDir;
-    setup.installedConfigDirs = {source / "workbench" / "data" / "config",
-                                 source / "addon" / "data" / "config"};
-    setup.installedToolbarDirs = {source / "addon" / "data" / "toolbar"};
-    setup.addonDataDir = source / "addon" / "data";
+    setup.installedConfigDirs = {source / "workbench" / "data" / "config"};
+    workbench::installComponentData(setup, source / "addon" / "data");
     setup.urlHandler = VOST_URL_HANDLER_RECORDER;
     return setup;
 }

@@ -95,6 +95,10 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
     {"ModuleUIConfigurationManagerSupplier.getUIConfigurationManager"},
     {"ModuleManager.identify"},
     {"PathSubstitution.substituteVariables"},
+    {"RegistryKey.createKey"},
+    {"RegistryKey.getKeyName"},
+    {"RegistryKey.getKeyNames"},
+    {"RegistryKey.openKey"},
     {"SearchBox.disposing"},
     {"SearchBox.statusChanged"},
     {"SearchButton.disposing"},
@@ -170,6 +174,8 @@ inline constexpr std::string_view HOST_EVENTS[] = {
     "LayoutManager.userShows",            // the user shows a toolbar (View menu)
     "ModuleToolbarStore.rebuild",         // a module's toolbar rebuilt in all its windows
     "ProtocolHandler.unavailable",        // a configured protocol handler that could not be made
+    "Registry.keptAside",                 // a damaged service registry file moved aside
+    "Registry.problem",                   // what was wrong with the service registry file
     "SelectionSupplier.selectionChanged", // the rounds of one selection change
     "SystemShellExecute.errorMessage",    // the message the host shows when it cannot launch
     "SystemShellExecute.launch",          // the URL handler started with a URL

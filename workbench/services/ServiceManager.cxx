@@ -12,6 +12,11 @@ void ServiceManager::registerService(const OUString& serviceName, ServiceCreator
     m_aCreators[serviceName] = std::move(create);
 }
 
+void ServiceManager::unregisterService(const OUString& serviceName) {
+    std::lock_guard<std::mutex> guard(m_aMutex);
+    m_aCreators.erase(serviceName);
+}
+
 ServiceCreator ServiceManager::findCreator(const OUString& serviceName) {
     std::lock_guard<std::mutex> guard(m_aMutex);
     auto it = m_aCreators.find(serviceName);

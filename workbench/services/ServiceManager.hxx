@@ -22,6 +22,8 @@ public:
     explicit ServiceManager(std::shared_ptr<HostContext> context);
 
     void registerService(const vost::OUString& serviceName, ServiceCreator create);
+    /// Forgets the service, as when the component that offers it is unloaded.
+    void unregisterService(const vost::OUString& serviceName);
     HostContext& context() { return *m_pContext; }
     const std::shared_ptr<HostContext>& sharedContext() const { return m_pContext; }
 

@@ -24,6 +24,7 @@ StandInHost createStandInHost(HostSetup setup) {
     registerUIServices(*host.serviceManager.get());
     registerGraphicServices(*host.serviceManager.get());
     host.context->services.serviceManager = host.factory();
+    host.registry = ServiceRegistry::open(host.context);
     startJobExecutor(*host.context);
     return host;
 }

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "ServiceManager.hxx"
+#include "registry/ServiceRegistry.hxx"
 
 #include <memory>
 
 namespace workbench {
 
-/// One stand-in host: its shared context and a service manager with every host service.
+/// One stand-in host: its shared context, a service manager with every host service, and the
+/// service registry of its profile, into which components write what they offer.
 struct StandInHost {
     std::shared_ptr<HostContext> context;
     vost::Reference<ServiceManager> serviceManager;
+    std::shared_ptr<ServiceRegistry> registry;
 
     vost::Reference<vost::XMultiServiceFactory> factory() const {
         return vost::Reference<vost::XMultiServiceFactory>(serviceManager.get());

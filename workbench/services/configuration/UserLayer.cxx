@@ -82,13 +82,7 @@ std::string UserLayer::serialize() const {
             xmlNewProp(element, lcl_xml("lang"), lcl_xml(language));
         xmlNewProp(element, lcl_xml("type"), lcl_xml(entry.type));
     }
-    xmlChar* buffer = nullptr;
-    int size = 0;
-    xmlDocDumpFormatMemoryEnc(document, &buffer, &size, "UTF-8", 1);
-    std::string text(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(size));
-    xmlFree(buffer);
-    xmlFreeDoc(document);
-    return text;
+    return xmlDocumentText(document);
 }
 
 } // namespace workbench

@@ -119,4 +119,14 @@ std::vector<xmlNode*> xmlChildElements(const xmlNode* element) {
     return children;
 }
 
+std::string xmlDocumentText(xmlDoc* document) {
+    xmlChar* buffer = nullptr;
+    int size = 0;
+    xmlDocDumpFormatMemoryEnc(document, &buffer, &size, "UTF-8", 1);
+    std::string text(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(size));
+    xmlFree(buffer);
+    xmlFreeDoc(document);
+    return text;
+}
+
 } // namespace workbench

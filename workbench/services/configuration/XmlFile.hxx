@@ -39,5 +39,7 @@ std::string xmlText(const xmlNode* element);
 /// The element's line, also past 65535, for an element that XmlFile::parse read.
 long xmlLine(const xmlNode* element);
 std::vector<xmlNode*> xmlChildElements(const xmlNode* element);
+/// The text of `document` in UTF-8, indented; frees the document.
+std::string xmlDocumentText(xmlDoc* document);
 
 } // namespace workbench

@@ -1,0 +1,67 @@
+#include "ComponentFactories.hxx"
+
+namespace workbench {
+
+using namespace vost;
+
+ComponentFactories::ComponentFactories(Reference<ServiceManager> serviceManager,
+                                       component_getFactoryFunc pGetFactory)
+    : m_xServiceManager(std::move(serviceManager)), m_pGetFactory(pGetFactory) {}
+
+bool ComponentFactories::adoptImplementation(const std::string& implementationName,
+                                             const Reference<XRegistryKey>& xImplementationKey) {
+    XInterface* pServiceManager = static_cast<XMultiServiceFactory*>(m_xServiceManager.get());
+    XInterface* pKey = xImplementationKey.get();
+    // The library hands over one reference, which this one takes.
+    const Reference<XSingleServiceFactory> xFactory(
+        static_cast<XSingleServiceFactory*>(
+            m_pGetFactory(implementationName.c_str(), pServiceManager, pKey)),
+        NO_ACQUIRE);
+    if (!xFactory.is())
+        return false;
+    std::lock_guard<std::mutex> guard(m_aMutex);
+    m_aFactories[implementationName] = xFactory;
+    return true;
+}
+
+void ComponentFactories::offerService(const OUString& serviceName,
+                                      const std::string& implementationName) {
+    const std::weak_ptr<ComponentFactories> weakThis = shared_from_this();
+    m_xServiceManager->registerService(
+        serviceName, [weakThis, implementationName](const Sequence<Any>& arguments) {
+            const std::shared_ptr<ComponentFactories> pThis = weakThis.lock();
+            return pThis ? pThis->createInstance(implementationName, arguments)
+                         : Reference<XInterface>();
+        });
+    std::lock_guard<std::mutex> guard(m_aMutex);
+    m_aServices.push_back(serviceName);
+}
+
+Reference<XInterface> ComponentFactories::createInstance(const std::string& implementationName,
+                                                         const Sequence<Any>& arguments) {
+    Reference<XSingleServiceFactory> xFactory;
+    {
+        std::lock_guard<std::mutex> guard(m_aMutex);
+        const auto it = m_aFactories.find(implementationName);
+        if (it == m_aFactories.end())
+            return {};
+        xFactory = it->second;
+    }
+    return arguments.getLength() == 0 ? xFactory->createInstance()
+                                      : xFactory->createInstanceWithArguments(arguments);
+}
+
+void ComponentFactories::forget() {
+    std::vector<OUString> services;
+    std::map<std::string, Reference<XSingleServiceFactory>> factories;
+    {
+        std::lock_guard<std::mutex> guard(m_aMutex);
+        services.swap(m_aServices);
+        factories.swap(m_aFactories);
+    }
+    for (const OUString& service : services)
+        m_xServiceManager->unregisterService(service);
+    // The factories are released here, outside the lock: what they let go may call back.
+}
+
+} // namespace workbench

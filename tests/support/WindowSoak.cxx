@@ -2,7 +2,6 @@
 
 #include <services/frame/ModuleIdentifiers.hxx>
 #include <services/menu/OpenContextMenu.hxx>
-#include <services/text/TextWindow.hxx>
 #include <services/ui/LayoutManager.hxx>
 #include <services/ui/Toolbar.hxx>
 #include <services/ui/ToolbarItems.hxx>
@@ -74,6 +73,15 @@ std::string toggleTheSearchToolbar(const workbench::TextWindow& rWindow) {
 
 } // namespace
 
+std::string workWindow(const workbench::TextWindow& rWindow, workbench::HostContext& rContext) {
+    std::string aProblem = searchTheWeb(rWindow, rContext);
+    if (aProblem.empty())
+        aProblem = openTheContextMenu(rWindow);
+    if (aProblem.empty())
+        aProblem = toggleTheSearchToolbar(rWindow);
+    return aProblem;
+}
+
 WindowSoak::WindowSoak(ComponentCreator createJob, ComponentCreator createProtocolHandler)
     : m_aHost(longRunningHost(m_aProfile.path())) {
     registerAddonServices(m_aHost, createJob, createProtocolHandler);
@@ -84,11 +92,7 @@ std::string WindowSoak::liveOneWindow() {
     aContent.paragraphs.push_back(OUString("search for this"));
     const workbench::TextWindow aWindow =
         workbench::openTextWindow(m_aHost.context, std::move(aContent));
-    std::string aProblem = searchTheWeb(aWindow, *m_aHost.context);
-    if (aProblem.empty())
-        aProblem = openTheContextMenu(aWindow);
-    if (aProblem.empty())
-        aProblem = toggleTheSearchToolbar(aWindow);
+    const std::string aProblem = workWindow(aWindow, *m_aHost.context);
     aWindow.frame->dispose();
     return aProblem;
 }

@@ -3,6 +3,8 @@
 #include "AddonServices.hxx"
 #include "TestHost.hxx"
 
+#include <services/text/TextWindow.hxx>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,10 +20,8 @@ public:
     WindowSoak(ComponentCreator createJob, ComponentCreator createProtocolHandler);
 
     /// One window opened (the host runs the add-on's job and binds its search toolbar through
-    /// the add-on's handler), a web search typed into the search box, the context menu opened
-    /// on selected text, the search toolbar hidden and shown again with the toggle on the main
-    /// toolbar, and the window closed. What did not go as a person expects, in words; empty when
-    /// all did.
+    /// the add-on's handler), worked (workWindow) and closed. What did not go as a person
+    /// expects, in words; empty when all did.
     std::string liveOneWindow();
 
     workbench::StandInHost& host() { return m_aHost; }
@@ -35,6 +35,13 @@ private:
     TempDir m_aProfile;
     workbench::StandInHost m_aHost;
 };
+
+/// What a person does in a text window of a host with the add-on installed whole: a web search
+/// typed into the search box, the context menu opened on selected text, the search toolbar
+/// hidden and shown again with the toggle on the main toolbar. What did not go as expected, in
+/// words; empty when all did. Works the window on the calling thread, which must be the host's
+/// user-interface thread.
+std::string workWindow(const workbench::TextWindow& rWindow, workbench::HostContext& rContext);
 
 /// What each closed window leaves in the module's configuration until the host ends: its frame
 /// layout listener and the module manager that listener holds.

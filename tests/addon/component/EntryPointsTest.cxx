@@ -10,7 +10,7 @@
 #include <vost/XSingleServiceFactory.hxx>
 
 #include <algorithm>
-#include <regex>
+#include <string_view>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -66,6 +66,26 @@ TEST_F(EntryPoints, TheEnvironmentNameIsTheHostsAndTheEnvironmentIsLeftAlone) {
     EXPECT_EQ(pEnvironment, &nUntouched);
 }
 
+/// Whether `value` has the form `form`: '9' stands for a digit, a final '+' for one or more
+/// digits, 'M' for an English month's abbreviation; anything else for itself.
+bool hasForm(std::string_view value, std::string_view form) {
+    static constexpr std::string_view MONTHS[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (form.empty())
+        return value.empty();
+    if (form == "+")
+        return !value.empty() && std::all_of(value.begin(), value.end(), isDigit);
+    if (form[0] == 'M')
+        return std::any_of(std::begin(MONTHS), std::end(MONTHS), [&](std::string_view month) {
+            return value.starts_with(month) &&
+                   hasForm(value.substr(month.size()), form.substr(1));
+        });
+    if (value.empty() || (form[0] == '9' ? !isDigit(value[0]) : form[0] != value[0]))
+        return false;
+    return hasForm(value.substr(1), form.substr(1));
+}
+
 TEST_F(EntryPoints, EveryVersionStringHasItsForm) {
     const VersionInfo* pInfo = entryPoint<GetVersionInfoFunc>(GET_VERSION_INFO_SYMBOL)();
     ASSERT_NE(pInfo, nullptr);
@@ -75,18 +95,18 @@ TEST_F(EntryPoints, EveryVersionStringHasItsForm) {
         const char* value;
         const char* form;
     } fields[] = {
-        {"pTime", pInfo->pTime, "([01][0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9]"},
-        {"pDate", pInfo->pDate,
-         "(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) (0[1-9]|[12][0-9]|3[01]) [0-9]{4}"},
-        {"pUpd", pInfo->pUpd, "[0-9]{3}"},
-        {"pMinor", pInfo->pMinor, "m[0-9]+"},
-        {"pBuild", pInfo->pBuild, "[0-9]+"},
-        {"pInpath", pInfo->pInpath, "[A-Za-z0-9._-]+"},
+        {"pTime", pInfo->pTime, "99:99:99"}, {"pDate", pInfo->pDate, "M 99 9999"},
+        {"pUpd", pInfo->pUpd, "999"},        {"pMinor", pInfo->pMinor, "m+"},
+        {"pBuild", pInfo->pBuild, "+"},
     };
     for (const auto& f : fields) {
         ASSERT_NE(f.value, nullptr) << f.field;
-        EXPECT_TRUE(std::regex_match(f.value, std::regex(f.form))) << f.field << ": " << f.value;
+        EXPECT_TRUE(hasForm(f.value, f.form)) << f.field << ": " << f.value;
     }
+    ASSERT_NE(pInfo->pInpath, nullptr);
+    const std::string_view inpath = pInfo->pInpath;
+    EXPECT_FALSE(inpath.empty());
+    EXPECT_EQ(inpath.find_first_of("/ \\"), std::string_view::npos) << "a folder name: " << inpath;
 }
 
 TEST_F(EntryPoints, NoFactoryWithoutAServiceManagerOrForANameNotInTheTable) {

@@ -1,0 +1,133 @@
+// The host loads a component library as the office suite does, installs what it offers, and
+// refuses, with the file and the reason, one it cannot use; then it goes on without it.
+#include "LoadedLibraries.hxx"
+
+#include <TestHost.hxx>
+
+#include <services/component/ComponentLibrary.hxx>
+
+#include <vost/Exceptions.hxx>
+#include <vost/XServiceInfo.hxx>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+using namespace vost;
+using namespace workbench;
+using component_test::isMapped;
+using testing_support::TestHost;
+
+namespace {
+
+constexpr char JOB_SERVICE[] = "vnd.demo.NewDocListener";
+constexpr char PROTOCOL_HANDLER_SERVICE[] = "vnd.qir.ProtocolHandler";
+
+/// The message of the ComponentLoadError that `load` throws, or "<no error>".
+template <class Load> std::string loadErrorOf(Load load) {
+    try {
+        load();
+    } catch (const ComponentLoadError& error) {
+        return error.what();
+    }
+    return "<no error>";
+}
+
+std::string implementationOf(const Reference<XInterface>& xObject) {
+    const Reference<XServiceInfo> xInfo(xObject, UNO_QUERY);
+    return xInfo.is() ? xInfo->getImplementationName().toUtf8() : "<none>";
+}
+
+TEST(ComponentLibrary, ALibraryTheHostCannotUseIsRefusedWithItsFileAndWhy) {
+    testing_support::TempDir folder;
+    const std::filesystem::path text = folder.path() / "notes.so";
+    std::ofstream(text) << "not a library\n";
+    const std::filesystem::path missing = folder.path() / "missing.so";
+    const struct {
+        std::filesystem::path file;
+        std::string reason;
+    } refused[] = {
+        {missing, "cannot be loaded: " + missing.string() +
+                      ": cannot open shared object file: No such file or directory"},
+        {text, "cannot be loaded: " + text.string() + ": "},
+        {WITHOUT_FACTORY_PATH, "lacks the entry point component_getFactory"},
+        {OTHER_TOOLCHAIN_PATH,
+         std::string("was built for the binding environment 'other-toolchain', but this "
+                     "host's is '") +
+             BINDING_ENVIRONMENT_NAME + "'"},
+    };
+    TestHost host;
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.file);
+        const std::string message = loadErrorOf([&] { ComponentLibrary::open(r.file); });
+        EXPECT_TRUE(message.starts_with(r.file.string() + ": " + r.reason)) << message;
+        EXPECT_FALSE(isMapped(r.file.c_str())) << "a refused library is unloaded again";
+    }
+    // The host goes on: its own services, and a component it can use.
+    EXPECT_TRUE(host.factory()->createInstance("com.qir.vost.frame.ModuleManager").is());
+    const std::unique_ptr<ComponentLibrary> trevik = ComponentLibrary::open(TREVIK_PATH);
+    trevik->install(host.host());
+    EXPECT_TRUE(host.factory()->createInstance(JOB_SERVICE).is());
+}
+
+TEST(ComponentLibrary, InstallingMakesTheServicesItRegistersAndUnloadingTakesThemBack) {
+    TestHost host;
+    ASSERT_FALSE(isMapped(TREVIK_PATH)) << "an earlier test left it loaded";
+    std::unique_ptr<ComponentLibrary> trevik = ComponentLibrary::open(TREVIK_PATH);
+    EXPECT_FALSE(host.factory()->createInstance(JOB_SERVICE).is()) << "not before install";
+    trevik->install(host.host());
+    EXPECT_TRUE(host.host().registry->hasKey(
+        {"vnd.My.impl.NewDocListener", "KIV", "SERVICES", "vnd.demo.NewDocListener"}));
+    EXPECT_EQ(implementationOf(host.factory()->createInstance(JOB_SERVICE)),
+              "vnd.My.impl.NewDocListener");
+    EXPECT_EQ(implementationOf(host.factory()->createInstanceWithArguments(
+                  PROTOCOL_HANDLER_SERVICE, Sequence<Any>{Any(OUString("no frame"))})),
+              "vnd.demo.Impl.ProtocolHandler");
+
+    trevik.reset();
+    EXPECT_FALSE(isMapped(TREVIK_PATH));
+    EXPECT_FALSE(host.factory()->createInstance(JOB_SERVICE).is());
+    EXPECT_FALSE(host.factory()->createInstance(PROTOCOL_HANDLER_SERVICE).is());
+}
+
+TEST(ComponentLibrary, OnlyTheImplementationsTheLibraryHasAFactoryForBecomeItsServices) {
+    TestHost host;
+    host.host().registry->rootKey()->createKey("other.Impl/KIV/SERVICES/other.Service");
+    const std::unique_ptr<ComponentLibrary> trevik = ComponentLibrary::open(TREVIK_PATH);
+    trevik->install(host.host());
+    EXPECT_FALSE(host.factory()->createInstance("other.Service").is());
+    EXPECT_TRUE(host.factory()->createInstance(JOB_SERVICE).is());
+}
+
+TEST(ComponentLibrary, AComponentThatCannotBeInstalledLeavesNoService) {
+    const struct {
+        const char* why;
+        std::function<void(TestHost&)> arrange;
+        std::string reason;
+    } failures[] = {
+        {"the registry refuses its keys",
+         [](TestHost& host) {
+             host.context().faults.arm("RegistryKey.createKey",
+                                       InvalidRegistryException("armed: refused"));
+         },
+         "could not write what it offers into the service registry "},
+        {"the registry raises while it is read",
+         [](TestHost& host) {
+             host.context().faults.arm("RegistryKey.getKeyNames", RuntimeException("armed"));
+         },
+         "raised while it was installed: armed"},
+    };
+    for (const auto& f : failures) {
+        SCOPED_TRACE(f.why);
+        TestHost host;
+        f.arrange(host);
+        const std::unique_ptr<ComponentLibrary> trevik = ComponentLibrary::open(TREVIK_PATH);
+        const std::string message = loadErrorOf([&] { trevik->install(host.host()); });
+        EXPECT_TRUE(message.starts_with(std::string(TREVIK_PATH) + ": " + f.reason)) << message;
+        EXPECT_FALSE(host.factory()->createInstance(JOB_SERVICE).is());
+        EXPECT_FALSE(host.factory()->createInstance(PROTOCOL_HANDLER_SERVICE).is());
+    }
+}
+
+} // namespace

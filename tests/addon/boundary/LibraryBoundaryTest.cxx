@@ -7,6 +7,8 @@
 // its own definitions.
 #include "Lookalikes.hxx"
 
+#include <DocumentHelpers.hxx>
+#include <LeakCheckExemption.hxx>
 #include <TestHost.hxx>
 #include <WindowSoak.hxx>
 
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string_view>
 
 using namespace vost;
 using boundary_test::addressableLookalikes;
@@ -46,6 +49,12 @@ TEST(LibraryBoundaryTest, TheAddOnReachesNoneOfTheExecutablesLookalikesAndExport
         workbench::StandInHost aHost =
             workbench::createStandInHost(testing_support::installedSetup(aProfile.path()));
         pLibrary->install(aHost);
+        {
+            // The add-on makes its options store with the first window and keeps it as long as
+            // it is loaded; after the unload below nothing reaches it any more.
+            const testing_support::LeakCheckExemption aKeptForTheLibrarysLifetime;
+            testing_support::openText(aHost, {"first"}).frame->dispose();
+        }
 
         workbench::TextDocumentContent aContent;
         aContent.paragraphs.push_back(OUString("search for this"));
@@ -73,12 +82,16 @@ TEST(LibraryBoundaryTest, TheExecutablesOwnCallsReachItsOwnDefinitions) {
         rLookalike.call();
         EXPECT_EQ(lookalikeCalls().size(), nCallsBefore + ++nCalled) << rLookalike.name;
     }
-    // By name too, as a host would find its own functions.
+    // By name too, as a host finds its own functions.
     using CreateFunction = Reference<XInterface> (*)(const Reference<XMultiServiceFactory>&);
-    const Lookalike aJobCreator = addressableLookalikes()[3];
-    ASSERT_STREQ(aJobCreator.name, "MyListener::st_createInstance");
-    reinterpret_cast<CreateFunction>(dlsym(RTLD_DEFAULT, exportedName(aJobCreator).c_str()))({});
-    EXPECT_EQ(lookalikeCalls().back(), "MyListener::st_createInstance");
+    for (const Lookalike& rLookalike : addressableLookalikes())
+        if (std::string_view(rLookalike.name).ends_with("createInstance")) {
+            const auto pCreate = reinterpret_cast<CreateFunction>(
+                dlsym(RTLD_DEFAULT, exportedName(rLookalike).c_str()));
+            ASSERT_NE(pCreate, nullptr) << rLookalike.name;
+            pCreate({});
+            EXPECT_EQ(lookalikeCalls().back(), rLookalike.name);
+        }
 }
 
 } // namespace

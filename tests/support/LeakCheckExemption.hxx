@@ -20,12 +20,16 @@ namespace testing_support {
 /// references counts as reachable).
 class LeakCheckExemption {
 public:
+    LeakCheckExemption() {
 #if defined(VOST_LSAN_ACTIVE)
-    LeakCheckExemption() { __lsan_disable(); }
-    ~LeakCheckExemption() { __lsan_enable(); }
-#else
-    LeakCheckExemption() = default;
+        __lsan_disable();
 #endif
+    }
+    ~LeakCheckExemption() {
+#if defined(VOST_LSAN_ACTIVE)
+        __lsan_enable();
+#endif
+    }
     LeakCheckExemption(const LeakCheckExemption&) = delete;
     LeakCheckExemption& operator=(const LeakCheckExemption&) = delete;
 };

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -145,6 +146,13 @@ void checkHandlers(const ConfigurationStore& rStore) {
 }
 
 } // namespace
+
+// The host prints every configuration problem to standard error too; the fuzzer reads them in
+// the journal, and the run's log keeps only what libFuzzer and a broken property say.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    std::cerr.rdbuf(nullptr);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);

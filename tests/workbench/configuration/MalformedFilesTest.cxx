@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <memory>
 #include <thread>
 
@@ -129,6 +130,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, MalformedInstalledFile, testing::ValuesIn(INSTAL
                          [](const testing::TestParamInfo<InstalledCase>& info) {
                              return caseName(info.param.name);
                          });
+
+// libxml2 reports an I/O error from errno when a file's bytes end inside what it takes for a
+// character; errno left set by an earlier call, such as a file removed just before, then made
+// a readable file look missing.
+TEST(MalformedInstalledFile, AFileThatEndsInsideACharacterIsNotWellFormedWhateverErrnoHeld) {
+    HostWithExtraLayer files;
+    files.writeLayerFile("B.data.xml", std::string("\0\0\x01\0\0\0\x14\0\0\0\0\0\0", 13));
+    for (const int nStaleErrno : {0, ENOENT, EACCES}) {
+        SCOPED_TRACE(nStaleErrno);
+        errno = nStaleErrno;
+        const workbench::StandInHost host = files.start();
+        expectOneProblem(host, files.layerDir() / "B.data.xml", 1, "not well-formed XML");
+    }
+}
 
 TEST(MalformedInstalledFile, AMissingInstalledFolderIsReported) {
     TempDir profile;

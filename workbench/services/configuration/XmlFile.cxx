@@ -6,6 +6,7 @@
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <mutex>
 
@@ -72,6 +73,9 @@ std::optional<XmlFile> XmlFile::parse(const std::filesystem::path& file, std::st
     }
     context->sax->startElementNs = &lcl_startElementKeepingItsLine;
     const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    // libxml2 turns errno into an I/O error when the bytes end inside a character; what an
+    // earlier call left there would make a readable file look missing or forbidden.
+    errno = 0;
     xmlDoc* document = xmlCtxtReadFile(context.get(), file.c_str(), "UTF-8", options);
     if (document && context->wellFormed && !errors.failed())
         return XmlFile(file, document);

@@ -1,0 +1,113 @@
+#include "WindowSoak.hxx"
+
+#include <services/frame/ModuleIdentifiers.hxx>
+#include <services/menu/OpenContextMenu.hxx>
+#include <services/ui/LayoutManager.hxx>
+#include <services/ui/Toolbar.hxx>
+#include <services/ui/ToolbarItems.hxx>
+#include <services/ui/UIConfigurationManager.hxx>
+#include <services/ui/controls/SearchBox.hxx>
+#include <services/ui/controls/ToolbarButton.hxx>
+
+#include <fstream>
+#include <unistd.h>
+
+namespace testing_support {
+
+using namespace vost;
+
+namespace {
+
+const OUString SEARCH_TOOLBAR("private:resource/toolbar/addon_Z7");
+constexpr char SEARCH_TERM[] = "soak";
+constexpr char EXPECTED_URL[] = "https://www.bing.com/search?q=soak&setlang=en-US";
+
+template <class Control>
+Control* controlOf(const workbench::TextWindow& rWindow, const char* pToolbar,
+                   const char* pCommandURL) {
+    const Reference<XUIElement> xElement =
+        rWindow.frame->layoutManager()->getElement(workbench::toolbarResourceUrl(pToolbar));
+    const auto* pToolbarElement = static_cast<workbench::Toolbar*>(xElement.get());
+    return pToolbarElement ? pToolbarElement->controls().template find<Control>(
+                                 OUString::createFromAscii(pCommandURL))
+                           : nullptr;
+}
+
+std::string lastLaunch(const workbench::HostContext& rContext) {
+    const auto aLaunches = rContext.journal.entries("SystemShellExecute.launch");
+    return aLaunches.empty() ? std::string() : aLaunches.back().detail;
+}
+
+std::string searchTheWeb(const workbench::TextWindow& rWindow, workbench::HostContext& rContext) {
+    workbench::SearchBox* pBox =
+        controlOf<workbench::SearchBox>(rWindow, "addon_Z7", "vnd.qir.search:SearchText");
+    if (!pBox)
+        return "the search toolbar has no search box";
+    if (!pBox->replaceText(OUString::createFromAscii(SEARCH_TERM)) || !pBox->pressEnter())
+        return "the search box took no search";
+    if (const std::string aURL = lastLaunch(rContext); aURL != EXPECTED_URL)
+        return "the web search opened \"" + aURL + "\"";
+    return {};
+}
+
+std::string openTheContextMenu(const workbench::TextWindow& rWindow) {
+    rWindow.view->selectRange(0, 6);
+    const auto aMenu = workbench::openContextMenu(rWindow.view, Point{1, 1});
+    if (!aMenu || aMenu->size() == 0 || aMenu->item(0).commandUrl != "vnd.qir.search:SubMenu")
+        return "the context menu of selected text has no search submenu first";
+    return {};
+}
+
+std::string toggleTheSearchToolbar(const workbench::TextWindow& rWindow) {
+    workbench::ToolbarButton* pToggle = controlOf<workbench::ToolbarButton>(
+        rWindow, "standardbar", "vnd.qir.search:ToggleTrevikBar");
+    if (!pToggle)
+        return "the main toolbar has no toggle button";
+    const Reference<workbench::LayoutManager>& xLayout = rWindow.frame->layoutManager();
+    for (const bool bVisibleAfter : {false, true})
+        if (!pToggle->click() || xLayout->isElementVisible(SEARCH_TOOLBAR) != bVisibleAfter)
+            return bVisibleAfter ? "the toggle did not show the search toolbar again"
+                                 : "the toggle did not hide the search toolbar";
+    return {};
+}
+
+} // namespace
+
+std::string workWindow(const workbench::TextWindow& rWindow, workbench::HostContext& rContext) {
+    std::string aProblem = searchTheWeb(rWindow, rContext);
+    if (aProblem.empty())
+        aProblem = openTheContextMenu(rWindow);
+    if (aProblem.empty())
+        aProblem = toggleTheSearchToolbar(rWindow);
+    return aProblem;
+}
+
+WindowSoak::WindowSoak(ComponentCreator createJob, ComponentCreator createProtocolHandler)
+    : m_aHost(longRunningHost(m_aProfile.path())) {
+    registerAddonServices(m_aHost, createJob, createProtocolHandler);
+}
+
+std::string WindowSoak::liveOneWindow() {
+    workbench::TextDocumentContent aContent;
+    aContent.paragraphs.push_back(OUString("search for this"));
+    const workbench::TextWindow aWindow =
+        workbench::openTextWindow(m_aHost.context, std::move(aContent));
+    const std::string aProblem = workWindow(aWindow, *m_aHost.context);
+    aWindow.frame->dispose();
+    return aProblem;
+}
+
+std::size_t WindowSoak::keptFrameLayoutListeners() const {
+    return m_aHost.context->uiConfigurations
+        .managerOf(m_aHost.context, OUString(workbench::TEXT_DOCUMENT_MODULE))
+        ->listenerCount();
+}
+
+std::size_t residentBytes() {
+    std::size_t nPages = 0;
+    std::size_t nResident = 0;
+    std::ifstream("/proc/self/statm") >> nPages >> nResident;
+    return nResident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+} // namespace testing_support

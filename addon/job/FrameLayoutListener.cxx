@@ -62,15 +62,32 @@ void FrameLayoutListener::elementReplaced(const ui::ConfigurationEvent& Event) {
 }
 
 void FrameLayoutListener::disposing(const EventObject& Source) {
-    const Reference<XFrameActionListener> xListener(this);
     const Reference<XFrame> xFrame = m_xWeakFrame.get();
     const Reference<XUIConfiguration> xUIConfiguration = m_xWeakUIConfiguration.get();
+    if (xFrame.is() && Source.Source == xFrame) {
+        stopListeningTo(xFrame);
+        // The module's configuration outlives every window of it: a closed window's listener
+        // left there would be kept, with the module manager it holds, for as long as the host
+        // runs, one more for every window ever opened, though it has nothing left to do.
+        stopListeningTo(xUIConfiguration);
+    } else if (xUIConfiguration.is() && Source.Source == xUIConfiguration) {
+        stopListeningTo(xUIConfiguration);
+    }
+}
+
+void FrameLayoutListener::stopListeningTo(const Reference<XFrame>& xFrame) {
     try {
-        if (xFrame.is() && Source.Source == xFrame)
-            xFrame->removeFrameActionListener(xListener);
-        else if (xUIConfiguration.is() && Source.Source == xUIConfiguration)
-            xUIConfiguration->removeConfigurationListener(
-                Reference<XUIConfigurationListener>(this));
+        xFrame->removeFrameActionListener(Reference<XFrameActionListener>(this));
+    } catch (const Exception&) {
+        // Whoever is going away drops its listeners anyway.
+    }
+}
+
+void FrameLayoutListener::stopListeningTo(const Reference<XUIConfiguration>& xUIConfiguration) {
+    if (!xUIConfiguration.is())
+        return;
+    try {
+        xUIConfiguration->removeConfigurationListener(Reference<XUIConfigurationListener>(this));
     } catch (const Exception&) {
         // Whoever is going away drops its listeners anyway.
     }

@@ -39,6 +39,8 @@ public:
     bool mustAddTrevikButton(const vost::Reference<vost::XFrame>& rFrame) const;
 
 private:
+    void stopListeningTo(const vost::Reference<vost::XFrame>& xFrame);
+    void stopListeningTo(const vost::Reference<vost::XUIConfiguration>& xUIConfiguration);
     /// Adds this listener to the UI configuration of the module, shared by all its windows.
     void listenToModuleConfiguration(const vost::OUString& rModuleIdentifier);
     void standardToolbarChanged(const vost::ui::ConfigurationEvent& Event);

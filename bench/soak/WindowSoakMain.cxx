@@ -42,25 +42,21 @@ int main(int argc, char** argv) {
     if (!liveWindows(aSoak, 0, nWarmUp))
         return EXIT_FAILURE;
     const std::int64_t nLiveAfterWarmUp = vost::getLiveObjectCount();
-    const std::size_t nListenersAfterWarmUp = aSoak.keptFrameLayoutListeners();
     const std::size_t nResidentAfterWarmUp = testing_support::residentBytes();
     if (!liveWindows(aSoak, nWarmUp, nWindows))
         return EXIT_FAILURE;
     const std::int64_t nLiveAtEnd = vost::getLiveObjectCount();
     const std::size_t nResidentAtEnd = testing_support::residentBytes();
-    const auto nKept =
-        static_cast<std::int64_t>(aSoak.keptFrameLayoutListeners() - nListenersAfterWarmUp);
+    const std::size_t nListenersLeft = aSoak.moduleConfigurationListeners();
 
     std::printf("windows: %d (warm-up %d)\n", nWindows, nWarmUp);
-    std::printf("live objects: %lld after warm-up, %lld at the end; %lld frame layout listeners "
-                "kept by the module's configuration since, %lld objects each\n",
+    std::printf("live objects: %lld after warm-up, %lld at the end; %zu listeners left with the "
+                "module's configuration\n",
                 static_cast<long long>(nLiveAfterWarmUp), static_cast<long long>(nLiveAtEnd),
-                static_cast<long long>(nKept),
-                static_cast<long long>(testing_support::OBJECTS_KEPT_PER_CLOSED_WINDOW));
+                nListenersLeft);
     std::printf("resident memory: %.2f MiB after warm-up, %.2f MiB at the end (%+.2f MiB)\n",
                 mebibytes(nResidentAfterWarmUp), mebibytes(nResidentAtEnd),
                 mebibytes(nResidentAtEnd) - mebibytes(nResidentAfterWarmUp));
-    const bool bOnlyKeptObjects =
-        nLiveAtEnd - nLiveAfterWarmUp == nKept * testing_support::OBJECTS_KEPT_PER_CLOSED_WINDOW;
-    return bOnlyKeptObjects ? EXIT_SUCCESS : EXIT_FAILURE;
+    const bool bNothingLeft = nLiveAtEnd == nLiveAfterWarmUp && nListenersLeft == 0;
+    return bNothingLeft ? EXIT_SUCCESS : EXIT_FAILURE;
 }

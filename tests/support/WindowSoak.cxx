@@ -97,7 +97,7 @@ std::string WindowSoak::liveOneWindow() {
     return aProblem;
 }
 
-std::size_t WindowSoak::keptFrameLayoutListeners() const {
+std::size_t WindowSoak::moduleConfigurationListeners() const {
     return m_aHost.context->uiConfigurations
         .managerOf(m_aHost.context, OUString(workbench::TEXT_DOCUMENT_MODULE))
         ->listenerCount();

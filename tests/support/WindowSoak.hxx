@@ -25,11 +25,9 @@ public:
     std::string liveOneWindow();
 
     workbench::StandInHost& host() { return m_aHost; }
-    /// How many frame layout listeners the text module's configuration keeps. The add-on's job
-    /// registers one per window, and it stays registered with the module's configuration after
-    /// its window has closed, holding the module manager it made, until the host disposes the
-    /// configuration.
-    std::size_t keptFrameLayoutListeners() const;
+    /// How many listeners the text module's configuration has: the add-on's job registers one
+    /// frame layout listener per window, which leaves it as its window closes.
+    std::size_t moduleConfigurationListeners() const;
 
 private:
     TempDir m_aProfile;
@@ -42,10 +40,6 @@ private:
 /// words; empty when all did. Works the window on the calling thread, which must be the host's
 /// user-interface thread.
 std::string workWindow(const workbench::TextWindow& rWindow, workbench::HostContext& rContext);
-
-/// What each closed window leaves in the module's configuration until the host ends: its frame
-/// layout listener and the module manager that listener holds.
-inline constexpr std::int64_t OBJECTS_KEPT_PER_CLOSED_WINDOW = 2;
 
 /// The process's resident memory, in bytes (/proc/self/statm).
 std::size_t residentBytes();

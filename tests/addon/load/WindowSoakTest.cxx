@@ -21,9 +21,9 @@ namespace {
 /// the options store, the journal filled to its capacity.
 constexpr int WARM_UP_WINDOWS = 30;
 constexpr int WINDOWS = 300;
-/// Resident memory may grow this much over the windows after the warm-up: an allocator keeps
-/// some freed memory, and each closed window leaves two small objects; a window that left its
-/// document, view or toolbars behind would cost several KiB each.
+/// Resident memory may grow this much over the windows after the warm-up, as an allocator keeps
+/// some freed memory; a window that left its document, view or toolbars behind would cost
+/// several KiB each.
 constexpr std::size_t RESIDENT_GROWTH_LIMIT = 1024 * 1024;
 
 /// Sanitizers keep freed memory in quarantine and shadow what is used, so resident memory says
@@ -35,24 +35,20 @@ constexpr bool RESIDENT_MEMORY_MEANS_SOMETHING =
     true;
 #endif
 
-TEST(WindowSoakTest, ManyWindowsBehaveAlikeAndLeaveOnlyWhatTheModuleConfigurationKeeps) {
+TEST(WindowSoakTest, ManyWindowsBehaveAlikeAndLeaveNothingBehind) {
     testing_support::WindowSoak aSoak(MyListener::st_createInstance,
                                       MyProtocolHandler_createInstance);
     for (int nWindow = 0; nWindow < WARM_UP_WINDOWS; ++nWindow)
         ASSERT_EQ(aSoak.liveOneWindow(), "") << "window " << nWindow;
     const std::int64_t nLiveAfterWarmUp = getLiveObjectCount();
-    const std::size_t nListenersAfterWarmUp = aSoak.keptFrameLayoutListeners();
     const std::size_t nResidentAfterWarmUp = testing_support::residentBytes();
 
     for (int nWindow = WARM_UP_WINDOWS; nWindow < WINDOWS; ++nWindow)
         ASSERT_EQ(aSoak.liveOneWindow(), "") << "window " << nWindow;
 
     const std::size_t nResidentAtEnd = testing_support::residentBytes();
-    const auto nKeptListeners =
-        static_cast<std::int64_t>(aSoak.keptFrameLayoutListeners() - nListenersAfterWarmUp);
-    EXPECT_EQ(nKeptListeners, WINDOWS - WARM_UP_WINDOWS);
-    EXPECT_EQ(getLiveObjectCount() - nLiveAfterWarmUp,
-              nKeptListeners * testing_support::OBJECTS_KEPT_PER_CLOSED_WINDOW);
+    EXPECT_EQ(aSoak.moduleConfigurationListeners(), 0u);
+    EXPECT_EQ(getLiveObjectCount(), nLiveAfterWarmUp);
     RecordProperty("ResidentAfterWarmUp", std::to_string(nResidentAfterWarmUp));
     RecordProperty("ResidentAtEnd", std::to_string(nResidentAtEnd));
     if (RESIDENT_MEMORY_MEANS_SOMETHING) {

@@ -153,7 +153,7 @@ TEST_F(FrameLayoutListenerTest, AWindowOfAModuleNotSupportedGetsNoButton) {
     EXPECT_EQ(context().journal.count("Toolbar.setSettings"), 0u);
 }
 
-TEST_F(FrameLayoutListenerTest, EventsAfterTheWindowHasClosedDoNothing) {
+TEST_F(FrameLayoutListenerTest, AClosedWindowsListenerLeavesItsModuleAndLaterEventsDoNothing) {
     Reference<FrameLayoutListener> xListener;
     WeakReference<XFrame> xWeakFrame;
     {
@@ -168,8 +168,9 @@ TEST_F(FrameLayoutListenerTest, EventsAfterTheWindowHasClosedDoNothing) {
     const auto xConfiguration = configurationOf(workbench::PRESENTATION_DOCUMENT_MODULE);
     const std::size_t nListeners = xConfiguration->listenerCount();
 
-    // Still with the module's configuration, which outlives the window.
-    EXPECT_EQ(nListeners, 1u);
+    // The module's configuration outlives the window; a listener left with it would be kept
+    // for as long as the host runs.
+    EXPECT_EQ(nListeners, 0u);
     context().journal.clear();
     xListener->elementRemoved(configurationEvent(STANDARD_TOOLBAR));
     xListener->frameAction(frameAction(FrameAction::COMPONENT_ATTACHED));
@@ -220,15 +221,22 @@ TEST_F(FrameLayoutListenerTest, UnregistersFromWhicheverIsGoingAway) {
     xListener->disposing(EventObject());
     EXPECT_EQ(setup_test::entriesOf(context().journal), std::vector<std::string>{});
 
-    xFrame->dispose();
-    EXPECT_EQ(context().journal.count("Frame.removeFrameActionListener"), 1u);
-    EXPECT_EQ(context().journal.count("UIConfigurationManager.removeConfigurationListener"), 0u);
-    EXPECT_EQ(xConfiguration->listenerCount(), 1u);
-
+    // The module's configuration going away: the window stays, and so does the listener there.
     EventObject aConfigurationGoes;
     aConfigurationGoes.Source =
         Reference<XInterface>(static_cast<XUIConfiguration*>(xConfiguration.get()));
     xListener->disposing(aConfigurationGoes);
+    EXPECT_EQ(context().journal.count("UIConfigurationManager.removeConfigurationListener"), 1u);
+    EXPECT_EQ(context().journal.count("Frame.removeFrameActionListener"), 0u);
+    EXPECT_EQ(xConfiguration->listenerCount(), 0u);
+
+    // The window going away: the listener leaves it and its module's configuration.
+    const Reference<XFrame> xSecondFrame = openFrame(workbench::PRESENTATION_DOCUMENT_MODULE);
+    listenTo(xSecondFrame);
+    ASSERT_EQ(xConfiguration->listenerCount(), 1u);
+    context().journal.clear();
+    xSecondFrame->dispose();
+    EXPECT_EQ(context().journal.count("Frame.removeFrameActionListener"), 1u);
     EXPECT_EQ(context().journal.count("UIConfigurationManager.removeConfigurationListener"), 1u);
     EXPECT_EQ(xConfiguration->listenerCount(), 0u);
 }

@@ -10,6 +10,7 @@
 
 #include <dlfcn.h>
 
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -82,6 +83,49 @@ TEST(InProcessSessionTest, AWindowThatFailsToCloseDoesNotStopTheHostFromEnding) 
         << out.str();
     EXPECT_NE(out.str().find("The workbench has closed every window and ended."),
               std::string::npos);
+}
+
+/// A script that arms a fault on the session's host just before it hands out one line, so the
+/// fault meets that command and nothing before it.
+class ScriptArmingAFault final : public workbench_app::LineSource {
+public:
+    ScriptArmingAFault(std::vector<std::string> lines, std::size_t nArmBefore,
+                       std::function<void()> arm)
+        : m_aLines(std::move(lines)), m_nArmBefore(nArmBefore), m_aArm(std::move(arm)) {}
+    std::optional<std::string> nextLine() override {
+        if (m_nNext == m_nArmBefore)
+            m_aArm();
+        return m_nNext < m_aLines.size() ? std::optional(m_aLines[m_nNext++]) : std::nullopt;
+    }
+    bool isInteractive() const override { return false; }
+
+private:
+    std::vector<std::string> m_aLines;
+    std::size_t m_nArmBefore;
+    std::function<void()> m_aArm;
+    std::size_t m_nNext = 0;
+};
+
+TEST(InProcessSessionTest, AHostFailureThatEndsACommandIsJournaledAsTheInputLoopJournalsIt) {
+    const testing_support::TempDir profile;
+    workbench_app::SessionOptions options = installedOptions(profile.path());
+    options.addonLibrary = profile.path() / "no-add-on.so";
+    workbench::StandInHost* pHost = nullptr;
+    options.onHostCreated = [&pHost](workbench::StandInHost& host) { pHost = &host; };
+    ScriptArmingAFault script({"open text second", "close", "journal 1 inputFailed"}, 1, [&] {
+        pHost->context->faults.arm("Model.dispose",
+                                   vost::RuntimeException("the document is stuck"));
+    });
+    std::ostringstream out;
+    EXPECT_EQ(workbench_app::runSession(options, script, out), 1);
+    const std::string shown = out.str();
+    EXPECT_NE(shown.find("error: line 2: close: the host failed: the document is stuck"),
+              std::string::npos)
+        << shown;
+    EXPECT_NE(shown.find("Host.inputFailed line 2: close: the document is stuck"),
+              std::string::npos)
+        << shown;
+    EXPECT_NE(shown.find("The workbench has closed every window and ended."), std::string::npos);
 }
 
 } // namespace

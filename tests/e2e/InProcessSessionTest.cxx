@@ -2,6 +2,7 @@
 // sessions: on a host the test configures before the add-on is installed.
 #include <RunSession.hxx>
 
+#include <InstalledSession.hxx>
 #include <TestHost.hxx>
 
 #include <vost/Exceptions.hxx>
@@ -14,20 +15,6 @@
 #include <sstream>
 
 namespace {
-
-workbench_app::SessionOptions installedOptions(const std::filesystem::path& profile) {
-    const workbench::HostSetup setup = testing_support::installedSetup(profile);
-    workbench_app::SessionOptions options;
-    options.defaultDocument =
-        std::filesystem::path(VOST_SOURCE_DIR) / "workbench" / "data" / "documents" / "welcome.txt";
-    options.profileDir = profile;
-    options.programDir = setup.programDir;
-    options.hostConfigDir = setup.installedConfigDirs.front();
-    options.addonLibrary = TREVIK_ADDON_LIBRARY;
-    options.addonDataDir = setup.addonDataDir;
-    options.urlHandler = setup.urlHandler;
-    return options;
-}
 
 /// Keeps the add-on mapped for the rest of the process. The add-on keeps its options store,
 /// and through it the host, for as long as it is loaded, by design; unloaded, that would be
@@ -46,7 +33,8 @@ TEST(InProcessSessionTest, AFailingHostCallAndABadLineLeaveTheSessionGoingToItsE
     const AddonKeptLoaded addon;
     ASSERT_TRUE(addon.isLoaded()) << dlerror();
     const testing_support::TempDir profile;
-    workbench_app::SessionOptions options = installedOptions(profile.path());
+    workbench_app::SessionOptions options =
+        testing_support::installedSessionOptions(profile.path());
     // The first web search's call of the shell-execute service fails.
     options.onHostCreated = [](workbench::StandInHost& host) {
         host.context->faults.arm("SystemShellExecute.execute",
@@ -70,7 +58,8 @@ TEST(InProcessSessionTest, AFailingHostCallAndABadLineLeaveTheSessionGoingToItsE
 
 TEST(InProcessSessionTest, AWindowThatFailsToCloseDoesNotStopTheHostFromEnding) {
     const testing_support::TempDir profile;
-    workbench_app::SessionOptions options = installedOptions(profile.path());
+    workbench_app::SessionOptions options =
+        testing_support::installedSessionOptions(profile.path());
     options.addonLibrary = profile.path() / "no-add-on.so";
     options.onHostCreated = [](workbench::StandInHost& host) {
         host.context->faults.arm("Frame.dispose", vost::RuntimeException("the frame is stuck"));
@@ -108,7 +97,8 @@ private:
 
 TEST(InProcessSessionTest, AHostFailureThatEndsACommandIsJournaledAsTheInputLoopJournalsIt) {
     const testing_support::TempDir profile;
-    workbench_app::SessionOptions options = installedOptions(profile.path());
+    workbench_app::SessionOptions options =
+        testing_support::installedSessionOptions(profile.path());
     options.addonLibrary = profile.path() / "no-add-on.so";
     workbench::StandInHost* pHost = nullptr;
     options.onHostCreated = [&pHost](workbench::StandInHost& host) { pHost = &host; };

@@ -2,6 +2,7 @@
 // sessions: on a host the test configures before the add-on is installed.
 #include <RunSession.hxx>
 
+#include <InstalledSession.hxx>
 #include <TestHost.hxx>
 
 #include <vost/Exceptions.hxx>
@@ -10,23 +11,10 @@
 
 #include <dlfcn.h>
 
+#include <functional>
 #include <sstream>
 
 namespace {
-
-workbench_app::SessionOptions installedOptions(const std::filesystem::path& profile) {
-    const workbench::HostSetup setup = testing_support::installedSetup(profile);
-    workbench_app::SessionOptions options;
-    options.defaultDocument =
-        std::filesystem::path(VOST_SOURCE_DIR) / "workbench" / "data" / "documents" / "welcome.txt";
-    options.profileDir = profile;
-    options.programDir = setup.programDir;
-    options.hostConfigDir = setup.installedConfigDirs.front();
-    options.addonLibrary = TREVIK_ADDON_LIBRARY;
-    options.addonDataDir = setup.addonDataDir;
-    options.urlHandler = setup.urlHandler;
-    return options;
-}
 
 /// Keeps the add-on mapped for the rest of the process. The add-on keeps its options store,
 /// and through it the host, for as long as it is loaded, by design; unloaded, that would be
@@ -45,7 +33,8 @@ TEST(InProcessSessionTest, AFailingHostCallAndABadLineLeaveTheSessionGoingToItsE
     const AddonKeptLoaded addon;
     ASSERT_TRUE(addon.isLoaded()) << dlerror();
     const testing_support::TempDir profile;
-    workbench_app::SessionOptions options = installedOptions(profile.path());
+    workbench_app::SessionOptions options =
+        testing_support::installedSessionOptions(profile.path());
     // The first web search's call of the shell-execute service fails.
     options.onHostCreated = [](workbench::StandInHost& host) {
         host.context->faults.arm("SystemShellExecute.execute",
@@ -69,7 +58,8 @@ TEST(InProcessSessionTest, AFailingHostCallAndABadLineLeaveTheSessionGoingToItsE
 
 TEST(InProcessSessionTest, AWindowThatFailsToCloseDoesNotStopTheHostFromEnding) {
     const testing_support::TempDir profile;
-    workbench_app::SessionOptions options = installedOptions(profile.path());
+    workbench_app::SessionOptions options =
+        testing_support::installedSessionOptions(profile.path());
     options.addonLibrary = profile.path() / "no-add-on.so";
     options.onHostCreated = [](workbench::StandInHost& host) {
         host.context->faults.arm("Frame.dispose", vost::RuntimeException("the frame is stuck"));
@@ -82,6 +72,50 @@ TEST(InProcessSessionTest, AWindowThatFailsToCloseDoesNotStopTheHostFromEnding) 
         << out.str();
     EXPECT_NE(out.str().find("The workbench has closed every window and ended."),
               std::string::npos);
+}
+
+/// A script that arms a fault on the session's host just before it hands out one line, so the
+/// fault meets that command and nothing before it.
+class ScriptArmingAFault final : public workbench_app::LineSource {
+public:
+    ScriptArmingAFault(std::vector<std::string> lines, std::size_t nArmBefore,
+                       std::function<void()> arm)
+        : m_aLines(std::move(lines)), m_nArmBefore(nArmBefore), m_aArm(std::move(arm)) {}
+    std::optional<std::string> nextLine() override {
+        if (m_nNext == m_nArmBefore)
+            m_aArm();
+        return m_nNext < m_aLines.size() ? std::optional(m_aLines[m_nNext++]) : std::nullopt;
+    }
+    bool isInteractive() const override { return false; }
+
+private:
+    std::vector<std::string> m_aLines;
+    std::size_t m_nArmBefore;
+    std::function<void()> m_aArm;
+    std::size_t m_nNext = 0;
+};
+
+TEST(InProcessSessionTest, AHostFailureThatEndsACommandIsJournaledAsTheInputLoopJournalsIt) {
+    const testing_support::TempDir profile;
+    workbench_app::SessionOptions options =
+        testing_support::installedSessionOptions(profile.path());
+    options.addonLibrary = profile.path() / "no-add-on.so";
+    workbench::StandInHost* pHost = nullptr;
+    options.onHostCreated = [&pHost](workbench::StandInHost& host) { pHost = &host; };
+    ScriptArmingAFault script({"open text second", "close", "journal 1 inputFailed"}, 1, [&] {
+        pHost->context->faults.arm("Model.dispose",
+                                   vost::RuntimeException("the document is stuck"));
+    });
+    std::ostringstream out;
+    EXPECT_EQ(workbench_app::runSession(options, script, out), 1);
+    const std::string shown = out.str();
+    EXPECT_NE(shown.find("error: line 2: close: the host failed: the document is stuck"),
+              std::string::npos)
+        << shown;
+    EXPECT_NE(shown.find("Host.inputFailed line 2: close: the document is stuck"),
+              std::string::npos)
+        << shown;
+    EXPECT_NE(shown.find("The workbench has closed every window and ended."), std::string::npos);
 }
 
 } // namespace

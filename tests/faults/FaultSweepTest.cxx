@@ -1,11 +1,12 @@
 // Every host failure the add-on can meet, in turn. Each scenario runs once to record how often
 // it calls each host operation; then, for every operation the add-on calls and each of its
 // calls (a spread of them in the short form), it runs again in a process of its own with that
-// call failing, and each run checks itself (SweepRun.hxx). VOST_FAULT_SWEEP=full drives every
-// call; VOST_FAULT_SWEEP_JOBS sets how many runs go at once.
+// call failing, and each run checks itself (SweepRun.hxx, SessionScenario.hxx).
+// VOST_FAULT_SWEEP=full drives every call; VOST_FAULT_SWEEP_JOBS sets how many runs go at once.
 #include "CallSpread.hxx"
 #include "FaultExpectations.hxx"
 #include "Scenario.hxx"
+#include "SessionScenario.hxx"
 
 #include <ChildProcess.hxx>
 
@@ -25,10 +26,14 @@
 namespace {
 
 constexpr int SHORT_FORM_CALLS_PER_OPERATION = 24;
+/// A scripted session starts a whole workbench per run, and there are many of them.
+constexpr int SHORT_FORM_CALLS_PER_SESSION_OPERATION = 3;
 
 struct RunOutput {
     std::map<std::string, int> calls;
     std::vector<std::string> problems;
+    /// "<host ended> <unloaded>" of a scripted session, as the run printed them.
+    std::vector<std::string> objects;
 };
 
 /// Starts one run and reads what it found; a run that crashed or ended early says so.
@@ -42,6 +47,9 @@ RunOutput runChild(const std::vector<std::string>& rArguments) {
         if (aLine.starts_with("calls ")) {
             const std::size_t nBlank = aLine.rfind(' ');
             aOutput.calls[aLine.substr(6, nBlank - 6)] = std::stoi(aLine.substr(nBlank + 1));
+        } else if (aLine.starts_with("objects ")) {
+            const std::size_t nBlank = aLine.rfind(' ');
+            aOutput.objects = {aLine.substr(8, nBlank - 8), aLine.substr(nBlank + 1)};
         } else if (aLine.starts_with("problem ")) {
             aOutput.problems.push_back(aLine.substr(8));
         } else if (aLine == "end") {
@@ -63,10 +71,12 @@ struct PlannedRun {
     int call;
 };
 
-int callsPerOperationLimit() {
+int callsPerOperationLimit(const std::string& rScenario) {
     const char* pForm = std::getenv("VOST_FAULT_SWEEP");
-    return pForm && std::string(pForm) == "full" ? std::numeric_limits<int>::max()
-                                                 : SHORT_FORM_CALLS_PER_OPERATION;
+    if (pForm && std::string(pForm) == "full")
+        return std::numeric_limits<int>::max();
+    return fault_sweep::findSessionScenario(rScenario) ? SHORT_FORM_CALLS_PER_SESSION_OPERATION
+                                                       : SHORT_FORM_CALLS_PER_OPERATION;
 }
 
 unsigned parallelRuns() {
@@ -76,16 +86,18 @@ unsigned parallelRuns() {
 }
 
 /// Runs every planned run, several at once; "<operation> call <n>: <problem>" for each problem.
-std::vector<std::string> runAll(const std::string& rScenario,
-                                const std::vector<PlannedRun>& rRuns) {
+std::vector<std::string> runAll(const std::string& rScenario, const std::vector<PlannedRun>& rRuns,
+                                const std::vector<std::string>& rBaseline) {
     std::atomic<std::size_t> nNext{0};
     std::mutex aMutex;
     std::vector<std::string> aFailures;
     const auto work = [&] {
         for (std::size_t n = nNext++; n < rRuns.size(); n = nNext++) {
             const PlannedRun& rRun = rRuns[n];
-            const RunOutput aOutput =
-                runChild({rScenario, rRun.operation, std::to_string(rRun.call)});
+            std::vector<std::string> aArguments{rScenario, rRun.operation,
+                                                std::to_string(rRun.call)};
+            aArguments.insert(aArguments.end(), rBaseline.begin(), rBaseline.end());
+            const RunOutput aOutput = runChild(aArguments);
             const std::lock_guard<std::mutex> guard(aMutex);
             for (const std::string& rProblem : aOutput.problems)
                 aFailures.push_back(rRun.operation + " call " + std::to_string(rRun.call) + ": " +
@@ -118,10 +130,10 @@ TEST_P(FaultSweep, EveryHostFailureTheAddOnMeetsEndsAsItsDesignSays) {
             continue;
         }
         ++nOperations;
-        for (int nCall : fault_sweep::callsToDrive(nCalls, callsPerOperationLimit()))
+        for (int nCall : fault_sweep::callsToDrive(nCalls, callsPerOperationLimit(aScenario)))
             aRuns.push_back({aOperation, nCall});
     }
-    const std::vector<std::string> aFailures = runAll(aScenario, aRuns);
+    const std::vector<std::string> aFailures = runAll(aScenario, aRuns, aRecorded.objects);
 
     std::cout << "fault sweep of " << aScenario << ": " << nOperations << " operations, "
               << aRuns.size() << " calls driven, " << aFailures.size() << " failure(s)\n";
@@ -137,6 +149,8 @@ std::vector<std::string> scenarioNames() {
     std::vector<std::string> aNames;
     for (const fault_sweep::Scenario& rScenario : fault_sweep::scenarios())
         aNames.emplace_back(rScenario.name);
+    for (const fault_sweep::SessionScenario& rSession : fault_sweep::sessionScenarios())
+        aNames.push_back(rSession.name);
     return aNames;
 }
 

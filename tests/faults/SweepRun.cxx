@@ -1,8 +1,7 @@
 #include "SweepRun.hxx"
 
-#include "FaultExpectations.hxx"
+#include "RunChecks.hxx"
 
-#include <ConfigAccess.hxx>
 #include <TestHost.hxx>
 
 #include <dispatch/ListenerHelper.hxx>
@@ -11,8 +10,6 @@
 #include <vost/Exceptions.hxx>
 #include <vost/LiveObjects.hxx>
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
 
 using namespace vost;
@@ -20,44 +17,6 @@ using namespace vost;
 namespace fault_sweep {
 
 namespace {
-
-/// What the host journals when it catches a component's failure and goes on.
-constexpr std::array<std::string_view, 11> HOST_FAILURE_EVENTS{
-    "ContextMenu.callFailed",
-    "ContextMenu.interceptorFailed",
-    "Document.listenerFailed",
-    "Frame.listenerFailed",
-    "Host.inputFailed",
-    "Job.failed",
-    "Job.unavailable",
-    "LayoutManager.listenerFailed",
-    "ProtocolHandler.unavailable",
-    "ToolbarControl.callFailed",
-    "UIConfigurationManager.listenerFailed",
-};
-
-std::string messageOf(const FaultPoint& rFault) {
-    return "sweep fault at call " + std::to_string(rFault.call) + " of " + rFault.operation;
-}
-
-/// The host's failure entries that name the fault's message.
-std::vector<std::string> journaledFailures(const workbench::Journal& rJournal,
-                                           const std::string& rMessage) {
-    std::vector<std::string> aFound;
-    for (const workbench::Journal::Entry& rEntry : rJournal.entries())
-        if (std::find(HOST_FAILURE_EVENTS.begin(), HOST_FAILURE_EVENTS.end(), rEntry.operation) !=
-                HOST_FAILURE_EVENTS.end() &&
-            rEntry.detail.find(rMessage) != std::string::npos)
-            aFound.push_back(rEntry.operation);
-    return aFound;
-}
-
-/// The journal detail of the call `rFault` names.
-std::string detailOfCall(const workbench::Journal& rJournal, const FaultPoint& rFault) {
-    const std::vector<workbench::Journal::Entry> aCalls = rJournal.entries(rFault.operation);
-    const auto nIndex = static_cast<std::size_t>(rFault.call - 1);
-    return nIndex < aCalls.size() ? aCalls[nIndex].detail : std::string();
-}
 
 /// Runs the scenario; a problem when anything leaves it.
 void drive(const Scenario& rScenario, workbench::StandInHost& rHost,
@@ -68,29 +27,6 @@ void drive(const Scenario& rScenario, workbench::StandInHost& rHost,
         rProblems.push_back("the scenario stopped, the host did not catch: " + e.Message.toUtf8());
     } catch (const std::exception& e) {
         rProblems.push_back(std::string("the scenario stopped: ") + e.what());
-    }
-}
-
-/// The row of the call `rFault` names.
-const FaultExpectation* expectationOfCall(const workbench::Journal& rJournal,
-                                          const FaultPoint& rFault) {
-    return expectationFor(rFault.operation, detailOfCall(rJournal, rFault));
-}
-
-/// Whether the fault ended as the table says.
-void checkOutcome(const workbench::Journal& rJournal, const FaultPoint& rFault,
-                  const FaultExpectation* pExpected, std::vector<std::string>& rProblems) {
-    const std::string aDetail = detailOfCall(rJournal, rFault);
-    const std::vector<std::string> aJournaled = journaledFailures(rJournal, messageOf(rFault));
-    const std::string aWhere = " (call detail \"" + aDetail + "\")";
-    if (!pExpected) {
-        rProblems.push_back("no expectation for this call" + aWhere);
-    } else if (pExpected->outcome == Outcome::Dropped && !aJournaled.empty()) {
-        rProblems.push_back("passed on to the host (" + aJournaled.front() +
-                            "), but is to be dropped: " + std::string(pExpected->why) + aWhere);
-    } else if (pExpected->outcome == Outcome::PassedOn && aJournaled.empty()) {
-        rProblems.push_back("the host never journaled it, but it is to pass on: " +
-                            std::string(pExpected->why) + aWhere);
     }
 }
 
@@ -122,28 +58,6 @@ std::int64_t objectsOfTheOptionsStore(workbench::StandInHost& rHost) {
     return pOptions->getString("SearchWeb").isEmpty() ? 1 : 2;
 }
 
-/// A new process of the host on the same profile reads the add-on's stored search type.
-void checkConfigurationReadable(const std::filesystem::path& rProfile,
-                                std::vector<std::string>& rProblems) {
-    const workbench::StandInHost aNext =
-        workbench::createStandInHost(testing_support::installedSetup(rProfile));
-    for (const char* pProblem : {"Configuration.problem", "Configuration.keptAside"})
-        for (const workbench::Journal::Entry& rEntry : aNext.context->journal.entries(pProblem))
-            rProblems.push_back("the next start reports " + rEntry.operation + ": " +
-                                rEntry.detail);
-    try {
-        const Any aSearch = testing_support::openNode(aNext.factory(), testing_support::ACCESS,
-                                                      testing_support::OPTIONS_TOOLBAR)
-                                ->getByName(OUString("Search"));
-        const std::string aType = aSearch.has<OUString>() ? aSearch.get<OUString>().toUtf8() : "";
-        if (aType != "SearchWeb" && aType != "SearchDocument" && aType != "SearchDesktop")
-            rProblems.push_back("the next start reads the search type \"" + aType + "\"");
-    } catch (const Exception& e) {
-        rProblems.push_back("the next start cannot read the options: " + e.Message.toUtf8());
-    }
-    aNext.close();
-}
-
 } // namespace
 
 RunReport runScenario(const Scenario& rScenario, const std::optional<FaultPoint>& fault) {
@@ -156,18 +70,13 @@ RunReport runScenario(const Scenario& rScenario, const std::optional<FaultPoint>
         workbench::HostContext& rContext = *aHost.context;
         rContext.journal.clear();
         const std::int64_t nStart = getLiveObjectCount();
-        if (fault) {
-            const FaultExpectation* pRow = firstRowOf(fault->operation);
-            if (!pRow)
-                throw std::invalid_argument("the add-on never calls " + fault->operation);
-            armExpected(rContext.faults, *pRow, fault->call, messageOf(*fault));
-        }
+        if (fault)
+            armFault(rContext.faults, *fault);
 
         drive(rScenario, aHost, aReport.problems);
 
         aReport.calls = workbench::callsPerOperation(rContext.journal);
-        for (const workbench::Journal::Entry& rEntry : rContext.journal.entries())
-            aReport.journal.push_back(rEntry.operation + " " + rEntry.detail);
+        aReport.journal = journalLines(rContext.journal);
         const FaultExpectation* pExpected =
             fault ? expectationOfCall(rContext.journal, *fault) : nullptr;
         if (fault) {
@@ -175,7 +84,7 @@ RunReport runScenario(const Scenario& rScenario, const std::optional<FaultPoint>
                 aReport.problems.push_back("the fault never fired: the scenario made fewer "
                                            "calls than when it was recorded");
             else
-                checkOutcome(rContext.journal, *fault, pExpected, aReport.problems);
+                checkOutcome(rContext.journal, *fault, aReport.problems);
         }
         rContext.faults.reset();
         const std::int64_t nKept = objectsOfTheOptionsStore(aHost);

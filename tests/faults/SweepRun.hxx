@@ -3,6 +3,7 @@
 #include "Scenario.hxx"
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,6 +17,13 @@ struct FaultPoint {
     int call = 0;
 };
 
+/// What a scripted session leaves alive, counted from before its first host started: once the
+/// (last) host has ended, with the add-on still loaded, and once the add-on is unloaded too.
+struct SessionObjects {
+    std::int64_t hostEnded = 0;
+    std::int64_t unloaded = 0;
+};
+
 /// What one run of a scenario showed.
 struct RunReport {
     /// The calls of each host operation during the scenario.
@@ -24,6 +32,8 @@ struct RunReport {
     std::vector<std::string> problems;
     /// "<operation> <detail>" of every journal entry of the scenario, in order.
     std::vector<std::string> journal;
+    /// For a scripted session: what it left alive.
+    std::optional<SessionObjects> objects;
 };
 
 /// Runs `rScenario` once on a fresh host and profile, with `fault` (when given) raising its

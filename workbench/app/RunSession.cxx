@@ -8,7 +8,8 @@
 #include "UrlHandlerReport.hxx"
 #include "WindowPicture.hxx"
 
-#include <vost/Exceptions.hxx>
+#include <services/HostInputLoop.hxx>
+
 #include <vost/LiveObjects.hxx>
 
 namespace workbench_app {
@@ -62,13 +63,14 @@ private:
         if (bComment)
             return;
         const Invocation invocation = parseInvocation(line);
-        const std::string where =
+        // The person's action, as messages and the journal name it.
+        const std::string action =
             (m_rSource.isInteractive() ? "" : "line " + std::to_string(nLine) + ": ") +
-            invocation.name + ": ";
+            invocation.name;
         const Command* pCommand = findCommand(invocation.name);
         if (!pCommand)
-            return fail(where + unknownCommand(invocation.name));
-        runCommand(*pCommand, invocation, where);
+            return fail(action + ": " + unknownCommand(invocation.name));
+        runCommand(*pCommand, invocation, action);
         // Whatever the command started, it shows now: in a script after the handler ended.
         m_aUrls.report(!m_rSource.isInteractive(), out());
         if (pCommand->effect != Command::Effect::Shows)
@@ -76,19 +78,24 @@ private:
     }
 
     void runCommand(const Command& command, const Invocation& invocation,
-                    const std::string& where) {
+                    const std::string& action) {
+        const std::string where = action + ": ";
         try {
-            if (command.effect == Command::Effect::Acts && m_rSession.hasWindow())
-                closeWhatIsOpen(m_rSession.currentWindow());
-            command.run(m_rSession, invocation);
+            // The workbench is the host: a host exception that ends a person's command, from a
+            // call of its own or one a component let out, is journaled as the host's input
+            // loop journals it, shown to the person, and the session goes on.
+            const std::optional<std::string> hostFailure =
+                workbench::failureOfPersonAction(*m_rSession.host().context, action, [&] {
+                    if (command.effect == Command::Effect::Acts && m_rSession.hasWindow())
+                        closeWhatIsOpen(m_rSession.currentWindow());
+                    command.run(m_rSession, invocation);
+                });
+            if (hostFailure)
+                fail(where + "the host failed: " + *hostFailure);
         } catch (const UsageError& error) {
             fail(where + error.what() + " (usage: " + std::string(command.usage) + ")");
         } catch (const CommandError& error) {
             fail(where + error.what());
-        } catch (const vost::Exception& error) {
-            // The workbench is the host: a call of its own that fails ends the action, as a
-            // host reports a failed action, and the session goes on.
-            fail(where + "the host failed: " + error.Message.toUtf8());
         }
     }
 

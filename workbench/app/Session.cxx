@@ -76,6 +76,8 @@ Session::Session(const SessionOptions& options, std::ostream& out)
 Session::~Session() {
     closeAllWindows();
     endHost();
+    if (m_aOptions.onHostEnded)
+        m_aOptions.onHostEnded(m_aHost);
     m_aHost = {};
     if (m_aOptions.checkLeaksBeforeUnloading)
         checkLeaksNow();

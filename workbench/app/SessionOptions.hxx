@@ -28,6 +28,10 @@ struct SessionOptions {
     /// Called once the host is made, before the add-on is installed and any window opens:
     /// where a test arms faults on the host's context.
     std::function<void(workbench::StandInHost&)> onHostCreated;
+    /// Called once every window is closed and the host has ended (StandInHost::close), before
+    /// the host is let go and the add-on unloaded: where a test reads what the host journaled
+    /// and counts what is still alive.
+    std::function<void(workbench::StandInHost&)> onHostEnded;
     /// Checks for leaks once the host has ended, before the add-on is unloaded (see
     /// LeakCheck.hxx). Only for the program: the check is once per process.
     bool checkLeaksBeforeUnloading = false;

@@ -2,19 +2,23 @@
 
 #include <vost/Exceptions.hxx>
 
-#include <string>
-
 namespace workbench {
+
+std::optional<std::string> failureOfPersonAction(HostContext& rHost, std::string_view what,
+                                                 const std::function<void()>& action) {
+    try {
+        action();
+        return std::nullopt;
+    } catch (const vost::Exception& e) {
+        std::string aMessage = e.Message.toUtf8();
+        rHost.note("Host.inputFailed", std::string(what) + ": " + aMessage);
+        return aMessage;
+    }
+}
 
 bool runPersonAction(HostContext& rHost, std::string_view what,
                      const std::function<void()>& action) {
-    try {
-        action();
-        return true;
-    } catch (const vost::Exception& e) {
-        rHost.note("Host.inputFailed", std::string(what) + ": " + e.Message.toUtf8());
-        return false;
-    }
+    return !failureOfPersonAction(rHost, what, action);
 }
 
 } // namespace workbench

@@ -3,6 +3,8 @@
 #include "HostContext.hxx"
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace workbench {
@@ -12,7 +14,12 @@ namespace workbench {
 /// out on the way (a listener told of the change, a dispatch object) reaches the loop, which
 /// journals it as "Host.inputFailed <what>: <message>" and goes on with the next input, as the
 /// host does for every failure of a component it called. Anything else is no component's
-/// failure and goes on up. Returns whether the action ran to its end.
+/// failure and goes on up. Returns the message of the host exception that ended the action,
+/// for a host that tells the person too; nothing when the action ran to its end.
+std::optional<std::string> failureOfPersonAction(HostContext& rHost, std::string_view what,
+                                                 const std::function<void()>& action);
+
+/// The same, for a host that only journals: whether the action ran to its end.
 bool runPersonAction(HostContext& rHost, std::string_view what,
                      const std::function<void()>& action);
 

@@ -12,7 +12,9 @@
 
 #include <vost/Exceptions.hxx>
 #include <vost/LiveObjects.hxx>
+#include <vost/WeakReferenceHelper.hxx>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -47,6 +49,10 @@ struct SessionRun {
     std::int64_t nStart = 0;
     /// Those of every script so far: each load of the add-on has a store of its own.
     std::int64_t nOptionsStoreAccesses = 0;
+    /// The service manager of each script's host. The options store, which is never destroyed,
+    /// keeps the one of the host it first served beyond the unload; a fault that kept the store
+    /// from being made lets it go.
+    std::vector<vost::WeakReference<vost::XMultiServiceFactory>> hostServiceManagers;
 };
 
 /// The live objects since the start, but for the options store's accesses.
@@ -73,8 +79,18 @@ std::int64_t accessesOfTheOptionsStore(const workbench::Journal& rJournal,
     return nAccesses;
 }
 
+/// How many of the scripts' service managers an options store still keeps.
+std::int64_t serviceManagersKeptByOptionsStores(const SessionRun& rRun) {
+    return std::count_if(rRun.hostServiceManagers.begin(), rRun.hostServiceManagers.end(),
+                         [](const auto& rWeak) { return rWeak.get().is(); });
+}
+
 /// What the host of one script journaled, read once it has ended.
 void readEndedHost(workbench::StandInHost& rHost, SessionRun& rRun) {
+    // This host's own service manager is alive here whatever its store did; those of earlier
+    // scripts only where their store keeps them.
+    const std::int64_t nKeptByEarlierStores = serviceManagersKeptByOptionsStores(rRun);
+    rRun.hostServiceManagers.emplace_back(rHost.factory());
     const workbench::Journal& rJournal = rHost.context->journal;
     const std::map<std::string, std::size_t> aCalls = workbench::callsPerOperation(rJournal);
     for (const auto& [aOperation, nCalls] : aCalls)
@@ -95,7 +111,7 @@ void readEndedHost(workbench::StandInHost& rHost, SessionRun& rRun) {
             rRun.pending->call -= it == aCalls.end() ? 0 : static_cast<int>(it->second);
         }
     }
-    rRun.report.objects = SessionObjects{liveObjectsOf(rRun), 0};
+    rRun.report.objects = SessionObjects{liveObjectsOf(rRun) - nKeptByEarlierStores, 0};
 }
 
 void runScript(const SessionScenario& rScenario, const std::filesystem::path& rScript,
@@ -155,7 +171,8 @@ RunReport runSessionScenario(const SessionScenario& rScenario,
         aRun.report.problems.push_back("the fault never fired: the session made fewer calls "
                                        "than when it was recorded");
     if (aRun.report.objects) {
-        aRun.report.objects->unloaded = liveObjectsOf(aRun);
+        aRun.report.objects->unloaded =
+            liveObjectsOf(aRun) - serviceManagersKeptByOptionsStores(aRun);
         if (baseline)
             checkObjects(*aRun.report.objects, *baseline, aRun.kept, aRun.report.problems);
     }

@@ -8,8 +8,6 @@
 #include <services/menu/OpenContextMenu.hxx>
 #include <services/text/TextBody.hxx>
 
-#include <sstream>
-
 namespace workbench_app {
 
 using namespace vost;
@@ -90,18 +88,15 @@ std::vector<OUString> labelsOf(const wb::ContextMenu& menu) {
 
 /// Follows "1.2" (or a label, or "Search/Create Search Link") to its menu and position.
 std::pair<wb::ContextMenu*, std::size_t> follow(wb::ContextMenu& menu, const std::string& path) {
-    const char separator = path.find('/') != std::string::npos ? '/' : '.';
-    std::istringstream steps(path);
+    const std::vector<std::string> steps = entryPath(path);
     wb::ContextMenu* pMenu = &menu;
-    std::string step;
-    std::getline(steps, step, separator);
-    for (std::string next; std::getline(steps, next, separator); step = next) {
-        const std::size_t nEntry = chosenEntry(step, labelsOf(*pMenu), "context menu");
+    for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
+        const std::size_t nEntry = chosenEntry(steps[i], labelsOf(*pMenu), "context menu");
         pMenu = pMenu->openSubmenu(nEntry);
         if (!pMenu)
-            throw CommandError("entry \"" + step + "\" opens no submenu");
+            throw CommandError("entry \"" + steps[i] + "\" opens no submenu");
     }
-    return {pMenu, chosenEntry(step, labelsOf(*pMenu), "context menu")};
+    return {pMenu, chosenEntry(steps.back(), labelsOf(*pMenu), "context menu")};
 }
 
 void entry(Session& session, const Invocation& invocation) {

@@ -4,6 +4,7 @@
 #include "CommandError.hxx"
 #include "EntryChoice.hxx"
 #include "Session.hxx"
+#include "ShownMenuEntries.hxx"
 
 #include <services/menu/OpenContextMenu.hxx>
 #include <services/text/TextBody.hxx>
@@ -78,12 +79,20 @@ void menu(Session& session, const Invocation& invocation) {
         session.out() << "No context menu: it was cancelled.\n";
 }
 
-std::vector<OUString> labelsOf(const wb::ContextMenu& menu) {
+/// The labels of the entries a person sees, in the order drawn; separators as "---".
+std::vector<OUString> shownLabels(const wb::ContextMenu& menu,
+                                  const std::vector<std::size_t>& shown) {
     std::vector<OUString> labels;
-    for (std::size_t i = 0; i < menu.size(); ++i)
+    for (const std::size_t i : shown)
         labels.push_back(menu.item(i).kind == wb::MenuItem::Kind::Separator ? OUString("---")
                                                                             : menu.item(i).label);
     return labels;
+}
+
+/// The position in `menu` of the shown entry that `step` names.
+std::size_t shownEntry(const wb::ContextMenu& menu, const std::string& step) {
+    const std::vector<std::size_t> shown = shownMenuEntries(menu);
+    return shown[chosenEntry(step, shownLabels(menu, shown), "context menu")];
 }
 
 /// Follows "1.2" (or a label, or "Search/Create Search Link") to its menu and position.
@@ -91,12 +100,11 @@ std::pair<wb::ContextMenu*, std::size_t> follow(wb::ContextMenu& menu, const std
     const std::vector<std::string> steps = entryPath(path);
     wb::ContextMenu* pMenu = &menu;
     for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
-        const std::size_t nEntry = chosenEntry(steps[i], labelsOf(*pMenu), "context menu");
-        pMenu = pMenu->openSubmenu(nEntry);
+        pMenu = pMenu->openSubmenu(shownEntry(*pMenu, steps[i]));
         if (!pMenu)
             throw CommandError("entry \"" + steps[i] + "\" opens no submenu");
     }
-    return {pMenu, chosenEntry(steps.back(), labelsOf(*pMenu), "context menu")};
+    return {pMenu, shownEntry(*pMenu, steps.back())};
 }
 
 void entry(Session& session, const Invocation& invocation) {

@@ -119,7 +119,7 @@ void entry(Session& session, const Invocation& invocation) {
     if (item.kind == wb::MenuItem::Kind::Separator)
         throw CommandError("\"" + path + "\" is a separator");
     if (!pMenu->isEnabled(nEntry))
-        throw CommandError("\"" + item.label.toUtf8() + "\" is greyed out: nothing serves it");
+        throw CommandError("\"" + item.label.toUtf8() + "\" is greyed out: it cannot be used now");
     pMenu->choose(nEntry);
     // The menu closes once an entry is chosen; a slip in naming one leaves it open.
     window.menu.reset();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Invocation.hxx"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -8,17 +10,6 @@
 namespace workbench_app {
 
 class Session;
-
-/// One command line as typed: the command's name, the words after it, and all of the text
-/// after it as it stands (for commands that take free text).
-struct Invocation {
-    std::string name;
-    std::vector<std::string> words;
-    std::string rest;
-};
-
-/// Splits a line at blanks; the first word is the command's name.
-Invocation parseInvocation(const std::string& line);
 
 /// A command a person can type.
 struct Command {
@@ -53,5 +44,7 @@ std::span<const Command> sessionCommands();
 const std::vector<Command>& allCommands();
 /// The command named exactly `name`, or nullptr.
 const Command* findCommand(std::string_view name);
+/// Why `name` is refused: no such command, with the names it is probably a slip for.
+std::string unknownCommandMessage(std::string_view name);
 
 } // namespace workbench_app

@@ -1,22 +1,10 @@
 #include "Command.hxx"
 
+#include "CloseNames.hxx"
+
 #include <algorithm>
-#include <sstream>
 
 namespace workbench_app {
-
-Invocation parseInvocation(const std::string& line) {
-    Invocation invocation;
-    std::istringstream words(line);
-    words >> invocation.name;
-    for (std::string word; words >> word;)
-        invocation.words.push_back(word);
-    const auto nameEnd = line.find(invocation.name) + invocation.name.size();
-    const auto restStart = line.find_first_not_of(" \t", nameEnd);
-    if (restStart != std::string::npos)
-        invocation.rest = line.substr(restStart, line.find_last_not_of(" \t") + 1 - restStart);
-    return invocation;
-}
 
 const std::vector<Command>& allCommands() {
     static const std::vector<Command> commands = [] {
@@ -34,6 +22,17 @@ const Command* findCommand(std::string_view name) {
     const auto it = std::find_if(commands.begin(), commands.end(),
                                  [&](const Command& command) { return command.name == name; });
     return it == commands.end() ? nullptr : &*it;
+}
+
+std::string unknownCommandMessage(std::string_view name) {
+    std::vector<std::string> names;
+    for (const Command& command : allCommands())
+        names.emplace_back(command.name);
+    std::string message = "no such command";
+    const std::vector<std::string> close = closeNames(name, names);
+    for (std::size_t i = 0; i < close.size(); ++i)
+        message += (i ? ", " : "; did you mean ") + close[i];
+    return message + (close.empty() ? "" : "?") + " (`help` lists the commands)";
 }
 
 } // namespace workbench_app

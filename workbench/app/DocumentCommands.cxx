@@ -4,11 +4,10 @@
 #include "CommandError.hxx"
 #include "EntryChoice.hxx"
 #include "Session.hxx"
+#include "ShownMenuEntries.hxx"
 
 #include <services/menu/OpenContextMenu.hxx>
 #include <services/text/TextBody.hxx>
-
-#include <sstream>
 
 namespace workbench_app {
 
@@ -80,28 +79,32 @@ void menu(Session& session, const Invocation& invocation) {
         session.out() << "No context menu: it was cancelled.\n";
 }
 
-std::vector<OUString> labelsOf(const wb::ContextMenu& menu) {
+/// The labels of the entries a person sees, in the order drawn; separators as "---".
+std::vector<OUString> shownLabels(const wb::ContextMenu& menu,
+                                  const std::vector<std::size_t>& shown) {
     std::vector<OUString> labels;
-    for (std::size_t i = 0; i < menu.size(); ++i)
+    for (const std::size_t i : shown)
         labels.push_back(menu.item(i).kind == wb::MenuItem::Kind::Separator ? OUString("---")
                                                                             : menu.item(i).label);
     return labels;
 }
 
+/// The position in `menu` of the shown entry that `step` names.
+std::size_t shownEntry(const wb::ContextMenu& menu, const std::string& step) {
+    const std::vector<std::size_t> shown = shownMenuEntries(menu);
+    return shown[chosenEntry(step, shownLabels(menu, shown), "context menu")];
+}
+
 /// Follows "1.2" (or a label, or "Search/Create Search Link") to its menu and position.
 std::pair<wb::ContextMenu*, std::size_t> follow(wb::ContextMenu& menu, const std::string& path) {
-    const char separator = path.find('/') != std::string::npos ? '/' : '.';
-    std::istringstream steps(path);
+    const std::vector<std::string> steps = entryPath(path);
     wb::ContextMenu* pMenu = &menu;
-    std::string step;
-    std::getline(steps, step, separator);
-    for (std::string next; std::getline(steps, next, separator); step = next) {
-        const std::size_t nEntry = chosenEntry(step, labelsOf(*pMenu), "context menu");
-        pMenu = pMenu->openSubmenu(nEntry);
+    for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
+        pMenu = pMenu->openSubmenu(shownEntry(*pMenu, steps[i]));
         if (!pMenu)
-            throw CommandError("entry \"" + step + "\" opens no submenu");
+            throw CommandError("entry \"" + steps[i] + "\" opens no submenu");
     }
-    return {pMenu, chosenEntry(step, labelsOf(*pMenu), "context menu")};
+    return {pMenu, shownEntry(*pMenu, steps.back())};
 }
 
 void entry(Session& session, const Invocation& invocation) {
@@ -116,7 +119,7 @@ void entry(Session& session, const Invocation& invocation) {
     if (item.kind == wb::MenuItem::Kind::Separator)
         throw CommandError("\"" + path + "\" is a separator");
     if (!pMenu->isEnabled(nEntry))
-        throw CommandError("\"" + item.label.toUtf8() + "\" is greyed out: nothing serves it");
+        throw CommandError("\"" + item.label.toUtf8() + "\" is greyed out: it cannot be used now");
     pMenu->choose(nEntry);
     // The menu closes once an entry is chosen; a slip in naming one leaves it open.
     window.menu.reset();

@@ -1,5 +1,7 @@
 #include "MenuPicture.hxx"
 
+#include "ShownMenuEntries.hxx"
+
 namespace workbench_app {
 
 namespace wb = workbench;
@@ -8,9 +10,11 @@ namespace {
 
 void drawEntries(wb::ContextMenu& menu, const std::string& prefix, const std::string& indent,
                  std::ostream& out) {
-    for (std::size_t i = 0; i < menu.size(); ++i) {
+    const std::vector<std::size_t> shown = shownMenuEntries(menu);
+    for (std::size_t n = 0; n < shown.size(); ++n) {
+        const std::size_t i = shown[n];
         const wb::MenuItem& item = menu.item(i);
-        const std::string number = prefix + std::to_string(i + 1);
+        const std::string number = prefix + std::to_string(n + 1);
         out << indent << number << " ";
         if (item.kind == wb::MenuItem::Kind::Separator) {
             out << "---\n";
@@ -26,7 +30,7 @@ void drawEntries(wb::ContextMenu& menu, const std::string& prefix, const std::st
 } // namespace
 
 void drawMenu(wb::ContextMenu& menu, const std::string& indent, std::ostream& out) {
-    if (menu.size() == 0)
+    if (shownMenuEntries(menu).empty())
         out << indent << "(no entries)\n";
     drawEntries(menu, "", indent, out);
 }

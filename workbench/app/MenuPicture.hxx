@@ -9,7 +9,8 @@ namespace workbench_app {
 
 /// A context menu's entries, numbered as `entry` picks them ("2", and "1.2" for the second
 /// entry of the first entry's submenu), submenus indented below their entry; separators as
-/// "---", entries nobody serves marked "(disabled)".
+/// "---" (but not one at either end of a menu or after another), entries nobody serves marked
+/// "(disabled)".
 void drawMenu(workbench::ContextMenu& menu, const std::string& indent, std::ostream& out);
 
 } // namespace workbench_app

@@ -1,7 +1,6 @@
 #include "RunSession.hxx"
 
 #include "Arguments.hxx"
-#include "CloseNames.hxx"
 #include "Command.hxx"
 #include "CommandError.hxx"
 #include "Session.hxx"
@@ -16,22 +15,11 @@ namespace workbench_app {
 
 namespace {
 
-std::string trimmed(const std::string& line) {
-    const auto first = line.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    return line.substr(first, line.find_last_not_of(" \t") + 1 - first);
-}
-
-std::string unknownCommand(const std::string& name) {
-    std::vector<std::string> names;
-    for (const Command& command : allCommands())
-        names.emplace_back(command.name);
-    std::string message = "no such command";
-    const std::vector<std::string> close = closeNames(name, names);
-    for (std::size_t i = 0; i < close.size(); ++i)
-        message += (i ? ", " : "; did you mean ") + close[i];
-    return message + (close.empty() ? "" : "?") + " (`help` lists the commands)";
+std::string controlCharacterMessage(char c, std::size_t nAt) {
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    const auto byte = static_cast<unsigned char>(c);
+    return std::string("column ") + std::to_string(nAt + 1) + " holds the control character 0x" +
+           HEX[byte >> 4] + HEX[byte & 0xF] + ", which no command takes";
 }
 
 /// Runs the lines of one session and counts those that failed.
@@ -56,20 +44,22 @@ public:
 
 private:
     void runLine(const std::string& rawLine, int nLine) {
-        const std::string line = trimmed(rawLine);
+        const std::string line(trimBlanks(rawLine));
         const bool bComment = line.empty() || line.front() == '#';
         if (!m_rSource.isInteractive())
             out() << (bComment ? line : std::to_string(nLine) + "> " + line) << "\n";
         if (bComment)
             return;
+        const std::string lineWhere =
+            m_rSource.isInteractive() ? "" : "line " + std::to_string(nLine) + ": ";
+        if (const std::size_t nAt = controlCharacterAt(line); nAt != std::string::npos)
+            return fail(lineWhere + controlCharacterMessage(line[nAt], nAt));
         const Invocation invocation = parseInvocation(line);
         // The person's action, as messages and the journal name it.
-        const std::string action =
-            (m_rSource.isInteractive() ? "" : "line " + std::to_string(nLine) + ": ") +
-            invocation.name;
+        const std::string action = lineWhere + invocation.name;
         const Command* pCommand = findCommand(invocation.name);
         if (!pCommand)
-            return fail(action + ": " + unknownCommand(invocation.name));
+            return fail(action + ": " + unknownCommandMessage(invocation.name));
         runCommand(*pCommand, invocation, action);
         // Whatever the command started, it shows now: in a script after the handler ended.
         m_aUrls.report(!m_rSource.isInteractive(), out());

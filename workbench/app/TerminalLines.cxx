@@ -48,7 +48,7 @@ std::optional<std::string> TerminalLines::nextLine() {
     }
     std::string line(pLine);
     std::free(pLine);
-    if (line.find_first_not_of(" \t") != std::string::npos)
+    if (!trimBlanks(line).empty())
         add_history(line.c_str());
     return line;
 }

@@ -35,11 +35,10 @@ void open(Session& session, const Invocation& invocation) {
     if (invocation.words.empty())
         throw UsageError("needs the kind of document: " + kindNames());
     const DocumentKind& kind = kindNamed(invocation.words.front());
-    const std::string text = invocation.rest.substr(invocation.words.front().size());
-    const auto textStart = text.find_first_not_of(" \t");
-    session.addWindow(
-        openNewDocument(session.host().context, kind,
-                        textStart == std::string::npos ? "" : text.substr(textStart)));
+    // The free text begins with the kind's word; what follows it is the document's text.
+    const std::string_view text =
+        trimBlanks(std::string_view(invocation.rest).substr(invocation.words.front().size()));
+    session.addWindow(openNewDocument(session.host().context, kind, std::string(text)));
 }
 
 void load(Session& session, const Invocation& invocation) {

@@ -192,6 +192,7 @@ inline constexpr std::string_view HOST_EVENTS[] = {
     "Text.setHyperlink",                  // a link set on a stretch of text
     "TextView.ExecuteSearch",             // the host's find command run in a text view
     "TextView.SetHyperlink",              // the host's own hyperlink command run in a view
+    "TextView.Clipboard",                 // Cut, Copy or Paste run in a text view
     "Toolbar.itemsChanged",               // a toolbar's items made anew (or let go)
     "ToolbarControl.badItem",             // a toolbar item that gets no control, or a plain one
     "ToolbarControl.callFailed",          // a frame or dispatch object raised when a control called

@@ -62,9 +62,33 @@ TEST_F(ContextMenuTest, WithoutInterceptorsTheMenuHoldsTheHostsOwnEntries) {
     for (std::size_t i = 0; i < menu->size(); ++i) {
         EXPECT_EQ(menu->item(i).kind, MenuItem::Kind::Command);
         EXPECT_EQ(menu->item(i).commandUrl.toUtf8(), urls[i]);
-        EXPECT_FALSE(menu->isEnabled(i)) << "the view executes no " << urls[i];
     }
     EXPECT_EQ(journaled("ContextMenu.open"), 1u);
+}
+
+// Cut and Copy follow the selection when the menu is shown; the text always takes a paste.
+TEST_F(ContextMenuTest, TheHostsOwnEntriesFollowTheSelection) {
+    struct Case {
+        const char* pSelection;
+        std::int32_t nStart, nEnd;
+        std::vector<bool> cutCopyPaste;
+    };
+    for (const Case& c : {Case{"a bare cursor", 3, 3, {false, false, true}},
+                          Case{"a word", 0, 5, {true, true, true}},
+                          Case{"a cursor again", 11, 11, {false, false, true}}}) {
+        window.view->selectRange(c.nStart, c.nEnd);
+        const std::optional<ContextMenu> menu = open();
+        ASSERT_TRUE(menu);
+        std::vector<bool> enabled;
+        for (std::size_t i = 0; i < menu->size(); ++i)
+            enabled.push_back(menu->isEnabled(i));
+        EXPECT_EQ(enabled, c.cutCopyPaste) << "over " << c.pSelection;
+    }
+    window.view->selectRange(6, 11);
+    std::optional<ContextMenu> menu = open();
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->choose(1));
+    EXPECT_EQ(journaled("TextView.Clipboard"), 1u);
 }
 
 TEST_F(ContextMenuTest, AnInterceptorIsHandedTheMenuTheWindowThePositionAndTheSelection) {

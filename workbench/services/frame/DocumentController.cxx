@@ -26,6 +26,10 @@ bool DocumentController::supportsCommand(const OUString& rPath) const {
     return rPath.equalsAscii(EXECUTE_SEARCH_COMMAND);
 }
 
+bool DocumentController::isCommandEnabled(const OUString& rPath) const {
+    return supportsCommand(rPath);
+}
+
 void DocumentController::executeCommand(const OUString& rPath,
                                         const Sequence<PropertyValue>& lArgs) {
     if (!rPath.equalsAscii(EXECUTE_SEARCH_COMMAND))

@@ -58,6 +58,9 @@ public:
 
     /// Whether this view executes the host command with path `rPath` (".kiv:<path>").
     virtual bool supportsCommand(const vost::OUString& rPath) const;
+    /// Whether the command can be executed now, as its menu entry and toolbar button show it;
+    /// by default whenever the view supports it.
+    virtual bool isCommandEnabled(const vost::OUString& rPath) const;
     virtual void executeCommand(const vost::OUString& rPath,
                                 const vost::Sequence<vost::PropertyValue>& lArgs);
 

@@ -22,7 +22,7 @@ void HostCommandDispatch::addStatusListener(const Reference<XStatusListener>& xC
     FeatureStateEvent event;
     event.Source = Reference<XInterface>(static_cast<XDispatch*>(this));
     event.FeatureURL = aURL;
-    event.IsEnabled = !m_xController->isDisposed() && m_xController->supportsCommand(aURL.Path);
+    event.IsEnabled = !m_xController->isDisposed() && m_xController->isCommandEnabled(aURL.Path);
     xControl->statusChanged(event);
 }
 

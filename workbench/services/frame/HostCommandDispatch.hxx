@@ -19,8 +19,8 @@ public:
 
     /// Does nothing once the view is closed.
     void dispatch(const vost::URL& aURL, const vost::Sequence<vost::PropertyValue>& lArgs) override;
-    /// Tells the listener once that the command is enabled; host commands never change state
-    /// here, so nothing is kept.
+    /// Tells the listener once whether the view can execute the command now; nothing is kept,
+    /// so a menu asks again each time it is shown.
     void addStatusListener(const vost::Reference<vost::XStatusListener>& xControl,
                            const vost::URL& aURL) override;
     void removeStatusListener(const vost::Reference<vost::XStatusListener>& xControl,

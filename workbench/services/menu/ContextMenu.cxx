@@ -4,12 +4,27 @@
 #include "../frame/Frame.hxx"
 
 #include <vost/Exceptions.hxx>
+#include <vost/WeakImplHelper.hxx>
 #include <vost/frame/XController.hxx>
 #include <vost/frame/XDispatchProvider.hxx>
+#include <vost/frame/XStatusListener.hxx>
 
 namespace workbench {
 
 using namespace vost;
+
+namespace {
+
+/// Takes the state a dispatch object tells a menu entry; disabled until told otherwise.
+class EntryState : public WeakImplHelper1<XStatusListener> {
+public:
+    void statusChanged(const FeatureStateEvent& event) override { bEnabled = event.IsEnabled; }
+    void disposing(const EventObject&) override {}
+
+    bool bEnabled = false;
+};
+
+} // namespace
 
 ContextMenu::ContextMenu(std::shared_ptr<HostContext> context, const Reference<Frame>& xFrame,
                          const MenuItems& rItems)
@@ -24,13 +39,20 @@ ContextMenu& ContextMenu::operator=(ContextMenu&&) noexcept = default;
 ContextMenu::~ContextMenu() = default;
 
 ContextMenu::Entry ContextMenu::bind(const MenuItem& rItem, const Reference<Frame>& xFrame) {
-    Entry entry{rItem, parseCommandUrl(rItem.commandUrl), {}, {}};
+    Entry entry{rItem, parseCommandUrl(rItem.commandUrl), {}, true, {}};
     if (rItem.kind == MenuItem::Kind::Submenu)
         entry.pSubmenu = std::make_unique<ContextMenu>(m_pContext, xFrame, rItem.submenu);
     const Reference<XDispatchProvider> xProvider(xFrame);
-    if (rItem.kind == MenuItem::Kind::Command)
+    if (rItem.kind == MenuItem::Kind::Command && xProvider.is())
         callOut(entry, "queryDispatch",
                 [&] { entry.xDispatch = xProvider->queryDispatch(entry.aURL, OUString(), 0); });
+    if (entry.xDispatch.is() && entry.aURL.Protocol.equalsAscii(HOST_COMMAND_PROTOCOL))
+        callOut(entry, "addStatusListener", [&] {
+            const Reference<EntryState> xState(new EntryState);
+            entry.xDispatch->addStatusListener(Reference<XStatusListener>(xState), entry.aURL);
+            entry.xDispatch->removeStatusListener(Reference<XStatusListener>(xState), entry.aURL);
+            entry.bEnabled = xState->bEnabled;
+        });
     return entry;
 }
 
@@ -38,7 +60,7 @@ bool ContextMenu::isEnabled(std::size_t nIndex) const {
     const Entry& rEntry = m_aEntries.at(nIndex);
     if (rEntry.pSubmenu)
         return rEntry.pSubmenu->size() > 0;
-    return rEntry.xDispatch.is();
+    return rEntry.xDispatch.is() && rEntry.bEnabled;
 }
 
 ContextMenu* ContextMenu::openSubmenu(std::size_t nIndex) {
@@ -47,7 +69,7 @@ ContextMenu* ContextMenu::openSubmenu(std::size_t nIndex) {
 
 bool ContextMenu::choose(std::size_t nIndex) {
     const Entry& rEntry = m_aEntries.at(nIndex);
-    if (!rEntry.xDispatch.is() || !showsDocument())
+    if (!rEntry.xDispatch.is() || !rEntry.bEnabled || !showsDocument())
         return false;
     // The dispatch may close the window, and with it whatever else holds the dispatch object.
     const Reference<XDispatch> xDispatch = rEntry.xDispatch;

@@ -18,7 +18,9 @@ class Frame;
 
 /// A context menu as the host shows it (or one of its submenus), to be read and worked as a
 /// person does. When it is shown, every command entry asks the frame for its dispatch object
-/// (`queryDispatch`); an entry that gets none is disabled. Choosing an enabled entry
+/// (`queryDispatch`); an entry that gets none is disabled. An entry of the host's own commands
+/// (".kiv:") takes its state from its dispatch object too, told once through
+/// `addStatusListener`, so Cut and Copy follow the view's selection. Choosing an enabled entry
 /// dispatches its command; a submenu entry opens its submenu instead, and is disabled when the
 /// submenu has no entries. A failing component must not break the host's menu: what the frame
 /// or a dispatch object raises is journaled as "ContextMenu.callFailed <url> <call>: <why>"
@@ -50,6 +52,8 @@ private:
         MenuItem item;
         vost::URL aURL;
         vost::Reference<vost::XDispatch> xDispatch;
+        /// The state its dispatch object told when the menu was shown.
+        bool bEnabled = true;
         std::unique_ptr<ContextMenu> pSubmenu;
     };
     Entry bind(const MenuItem& rItem, const vost::Reference<Frame>& xFrame);

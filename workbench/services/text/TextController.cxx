@@ -19,6 +19,14 @@ using namespace vost;
 
 namespace {
 constexpr char SET_HYPERLINK[] = "SetHyperlink";
+constexpr char CUT_COMMAND[] = "Cut";
+constexpr char COPY_COMMAND[] = "Copy";
+constexpr char PASTE_COMMAND[] = "Paste";
+
+bool isClipboardCommand(const OUString& rPath) {
+    return rPath.equalsAscii(CUT_COMMAND) || rPath.equalsAscii(COPY_COMMAND) ||
+           rPath.equalsAscii(PASTE_COMMAND);
+}
 } // namespace
 
 TextController::TextController(const Reference<TextDocument>& xDocument)
@@ -66,11 +74,25 @@ void TextController::setSpans(const std::vector<TextSpan>& rSpans) {
 }
 
 bool TextController::supportsCommand(const OUString& rPath) const {
-    return rPath.equalsAscii(SET_HYPERLINK) || DocumentController::supportsCommand(rPath);
+    return rPath.equalsAscii(SET_HYPERLINK) || isClipboardCommand(rPath) ||
+           DocumentController::supportsCommand(rPath);
+}
+
+bool TextController::isCommandEnabled(const OUString& rPath) const {
+    const std::vector<TextSpan> spans = selectedSpans();
+    const bool bTextSelected =
+        std::any_of(spans.begin(), spans.end(), [](const TextSpan& s) { return s.length() > 0; });
+    if (rPath.equalsAscii(CUT_COMMAND))
+        return bTextSelected;
+    if (rPath.equalsAscii(COPY_COMMAND))
+        return bTextSelected || m_nSelectedGraphic.has_value();
+    return supportsCommand(rPath);
 }
 
 void TextController::executeCommand(const OUString& rPath, const Sequence<PropertyValue>& lArgs) {
-    if (rPath.equalsAscii(SET_HYPERLINK))
+    if (isClipboardCommand(rPath))
+        context().note("TextView.Clipboard", rPath.toUtf8());
+    else if (rPath.equalsAscii(SET_HYPERLINK))
         executeSetHyperlink(lArgs);
     else if (rPath.equalsAscii(EXECUTE_SEARCH_COMMAND))
         executeSearch(lArgs);

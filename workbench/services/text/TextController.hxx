@@ -29,6 +29,9 @@ namespace workbench {
 /// last one it wraps to the start once. Where the term does not occur the selection stays.
 /// Without a term, or with an empty one, nothing is searched. Journal: "TextView.ExecuteSearch
 /// <term>: found at <offset>" or ": not found", or why nothing was searched.
+///
+/// Host commands ".kiv:Cut", ".kiv:Copy", ".kiv:Paste": journaled as "TextView.Clipboard
+/// <command>"; the stand-in host keeps no clipboard, so the text stays as it is.
 class TextController : public DocumentController {
 public:
     explicit TextController(const vost::Reference<TextDocument>& xDocument);
@@ -45,6 +48,9 @@ public:
     std::optional<std::size_t> selectedGraphic() const { return m_nSelectedGraphic; }
 
     bool supportsCommand(const vost::OUString& rPath) const override;
+    /// Copy while something is selected, Cut while selected text is, Paste always: the text
+    /// takes what is pasted, and the stand-in host has no clipboard to look into.
+    bool isCommandEnabled(const vost::OUString& rPath) const override;
     void executeCommand(const vost::OUString& rPath,
                         const vost::Sequence<vost::PropertyValue>& lArgs) override;
 

@@ -49,6 +49,27 @@ TEST(HandlerRunsTest, ARunStillGoingIsNotTakenUntilItEnds) {
     EXPECT_EQ(ended[0].ending, "exited with status 3");
 }
 
+TEST(HandlerRunsTest, OfTheEndedRunsNobodyTakesOnlyTheNewestAreKept) {
+    // A host that shows no runs to anyone must not keep one more for every URL it ever opened.
+    workbench::HandlerRuns runs;
+    const std::size_t nRunning = runs.started("handler", "https://still-running.example/");
+    const std::size_t nRuns = 3 * workbench::HandlerRuns::UNTAKEN_LIMIT;
+    for (std::size_t n = 0; n < nRuns; ++n)
+        runs.ended(runs.started("handler", "https://example.org/" + std::to_string(n)), 0);
+
+    const auto kept = runs.takeEnded();
+    ASSERT_EQ(kept.size(), workbench::HandlerRuns::UNTAKEN_LIMIT);
+    EXPECT_EQ(kept.front().url, "https://example.org/" +
+                                    std::to_string(nRuns - workbench::HandlerRuns::UNTAKEN_LIMIT));
+    EXPECT_EQ(kept.back().url, "https://example.org/" + std::to_string(nRuns - 1));
+
+    // A run still going is never dropped: it is there once it ends.
+    runs.ended(nRunning, 0);
+    const auto last = runs.takeEnded();
+    ASSERT_EQ(last.size(), 1u);
+    EXPECT_EQ(last.front().url, "https://still-running.example/");
+}
+
 TEST(HandlerRunsTest, AWaitStatusReadsAsAPersonSaysIt) {
     // Wait statuses as Linux's waitpid gives them: the exit status in the second byte, the
     // signal that ended the child in the low bits.

@@ -6,10 +6,10 @@ namespace workbench {
 
 std::size_t HandlerRuns::started(std::string handler, std::string url) {
     const std::lock_guard<std::mutex> guard(m_aMutex);
-    m_aRuns.push_back(Run{std::move(handler), std::move(url), {}});
-    m_aTaken.push_back(false);
+    const std::size_t nRun = m_nNextRun++;
+    m_aRuns.emplace(nRun, Run{std::move(handler), std::move(url), {}});
     ++m_nRunning;
-    return m_aRuns.size() - 1;
+    return nRun;
 }
 
 void HandlerRuns::ended(std::size_t nRun, int nStatus) {
@@ -17,8 +17,21 @@ void HandlerRuns::ended(std::size_t nRun, int nStatus) {
         const std::lock_guard<std::mutex> guard(m_aMutex);
         m_aRuns.at(nRun).ending = describeWaitStatus(nStatus);
         --m_nRunning;
+        ++m_nEnded;
+        dropOldestEndedBeyondTheLimit();
     }
     m_aEnded.notify_all();
+}
+
+void HandlerRuns::dropOldestEndedBeyondTheLimit() {
+    for (auto it = m_aRuns.begin(); m_nEnded > UNTAKEN_LIMIT && it != m_aRuns.end();) {
+        if (it->second.ending.empty()) {
+            ++it;
+            continue;
+        }
+        it = m_aRuns.erase(it);
+        --m_nEnded;
+    }
 }
 
 void HandlerRuns::waitForAll() const {
@@ -29,11 +42,15 @@ void HandlerRuns::waitForAll() const {
 std::vector<HandlerRuns::Run> HandlerRuns::takeEnded() {
     const std::lock_guard<std::mutex> guard(m_aMutex);
     std::vector<Run> ended;
-    for (std::size_t i = 0; i < m_aRuns.size(); ++i)
-        if (!m_aTaken[i] && !m_aRuns[i].ending.empty()) {
-            m_aTaken[i] = true;
-            ended.push_back(m_aRuns[i]);
+    for (auto it = m_aRuns.begin(); it != m_aRuns.end();) {
+        if (it->second.ending.empty()) {
+            ++it;
+            continue;
         }
+        ended.push_back(std::move(it->second));
+        it = m_aRuns.erase(it);
+        --m_nEnded;
+    }
     return ended;
 }
 

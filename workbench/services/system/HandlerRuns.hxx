@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -10,9 +11,13 @@ namespace workbench {
 
 /// The runs of the URL handler that the host's shell-execute service started, and how each
 /// ended, for a host that shows them to a person (the workbench). The service does not wait for
-/// a handler; a thread of its own tells this when the handler ends.
+/// a handler; a thread of its own tells this when the handler ends. It keeps a run until it is
+/// taken, and of the ended runs nobody takes (a host that shows none) only the newest
+/// UNTAKEN_LIMIT, so a host that runs for a long time does not grow with every run.
 class HandlerRuns {
 public:
+    static constexpr std::size_t UNTAKEN_LIMIT = 256;
+
     struct Run {
         std::string handler;
         std::string url;
@@ -30,12 +35,15 @@ public:
     std::vector<Run> takeEnded();
 
 private:
+    void dropOldestEndedBeyondTheLimit();
+
     mutable std::mutex m_aMutex;
     mutable std::condition_variable m_aEnded;
-    std::vector<Run> m_aRuns;
+    /// The runs not taken yet, by their number, which tells the order they started in.
+    std::map<std::size_t, Run> m_aRuns;
+    std::size_t m_nNextRun = 0;
     std::size_t m_nRunning = 0;
-    /// Runs before this one have been taken, or are still running and will be taken later.
-    std::vector<bool> m_aTaken;
+    std::size_t m_nEnded = 0;
 };
 
 /// "exited with status 3", "killed by signal 9": a wait status as a person reads it.

@@ -27,7 +27,7 @@ const DocumentKind& kindNamed(const std::string& name) {
         candidates.emplace_back(kind.name);
     const std::vector<std::string> close = closeNames(name, candidates);
     throw CommandError("\"" + name + "\" is no kind of document" +
-                       (close.empty() ? "" : "; did you mean " + close.front() + "?") +
+                       (close.empty() ? "." : "; did you mean " + close.front() + "?") +
                        " The kinds: " + kindNames());
 }
 

@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the host's reader of add-on toolbar definitions as a file. A file it
 // refuses must be named, with a line, in exactly one report; a toolbar it accepts must be what
 // the reader promises: a resource URL of a valid name, and items that the toolbar controls can
-// read, buttons with a command and a known control kind, separators without a command.
+// read, buttons with a command and a known control kind, separators without a command, and a
+// list of modules, when it has one, of at least one identifier, each names joined by dots.
 #include <services/ui/ToolbarDefinitionReader.hxx>
 #include <services/ui/controls/ToolbarItemFields.hxx>
 
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -40,6 +42,19 @@ bool isToolbarName(const std::string& rName) {
     return std::regex_match(rName, NAME);
 }
 
+bool isModuleIdentifier(const vost::OUString& rModule) {
+    static const std::regex IDENTIFIER("[A-Za-z0-9_]+([.][A-Za-z0-9_]+)+");
+    return std::regex_match(rModule.toUtf8(), IDENTIFIER);
+}
+
+void checkModules(const std::optional<std::vector<vost::OUString>>& rModules) {
+    if (!rModules)
+        return;
+    check(!rModules->empty(), "a list of modules naming none");
+    for (const vost::OUString& rModule : *rModules)
+        check(isModuleIdentifier(rModule), "a module identifier in \"" + rModule.toUtf8() + "\"");
+}
+
 bool isControlKind(const vost::OUString& rKind) {
     constexpr std::array<const char*, 5> KINDS{"", "ImageButton", "Combobox", "DropdownButton",
                                                "ToggleButton"};
@@ -65,6 +80,7 @@ void checkDefinition(const workbench::ToolbarDefinition& rDefinition) {
     check(url.starts_with(prefix) && isToolbarName(url.substr(prefix.size())));
     for (const workbench::ToolbarItem& rItem : rDefinition.items)
         checkItem(rItem);
+    checkModules(rDefinition.modules);
 }
 
 /// "<file>:<line>: <what>", the line a positive number.

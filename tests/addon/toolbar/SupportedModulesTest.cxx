@@ -1,10 +1,16 @@
-// Which module identifiers name a window the add-on sets up.
+// Which module identifiers name a window the add-on sets up, and that the search toolbar the
+// add-on installs is made in exactly those windows.
 #include <job/MyListener.hxx>
 #include <job/SupportedModules.hxx>
+
+#include <TestHost.hxx>
+
+#include <services/ui/ToolbarDefinitionReader.hxx>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace vost;
 
@@ -54,6 +60,27 @@ TEST(SupportedModulesTest, ACharacterBeyondAsciiNeverMatches) {
     // The same text with a character whose low byte is that of the table's letter.
     EXPECT_FALSE(MyListener::IsSupportedModule(
         OUString(std::u16string_view(u"com.qir.vost.text.TextDocum\u0165nt"))));
+}
+
+// The toolbar's definition is data the host reads, the supported modules are code: read the
+// installed file as the host does, so that neither can change without the other.
+TEST(SupportedModulesTest, TheInstalledSearchToolbarIsMadeInExactlyTheSupportedModules) {
+    testing_support::TempDir profile;
+    const workbench::HostSetup setup = testing_support::installedSetup(profile.path());
+    std::vector<std::string> problems;
+    const std::optional<workbench::ToolbarDefinition> definition =
+        workbench::readToolbarDefinition(setup.addonDataDir / "toolbar" / "addon_Z7.xml",
+                                         [&](const std::string& m) { problems.push_back(m); });
+    ASSERT_TRUE(definition);
+    EXPECT_TRUE(problems.empty());
+    ASSERT_TRUE(definition->modules) << "made in every module";
+    std::vector<std::string> listed;
+    for (const OUString& rModule : *definition->modules)
+        listed.push_back(rModule.toUtf8());
+    std::vector<std::string> supported;
+    for (const char* const* ppModule = SUPPORTED_MODULES; *ppModule; ++ppModule)
+        supported.push_back(*ppModule);
+    EXPECT_EQ(listed, supported);
 }
 
 } // namespace

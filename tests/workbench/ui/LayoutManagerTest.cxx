@@ -5,7 +5,9 @@
 #include <TestHost.hxx>
 
 #include <services/database/DatabaseWindow.hxx>
+#include <services/frame/ContentlessController.hxx>
 #include <services/frame/ModuleIdentifiers.hxx>
+#include <services/module/ModuleDocument.hxx>
 
 #include <vost/Exceptions.hxx>
 #include <vost/LiveObjects.hxx>
@@ -240,6 +242,55 @@ TEST_F(LayoutManagerTest, AnAddonToolbarNotShownAtStartIsCreatedHiddenOnRequest)
     EXPECT_TRUE(xLayoutManager->showElement(quiet));
     EXPECT_EQ(log, std::vector<std::string>{"listener: visible private:resource/toolbar/quiet"});
     window.frame->dispose();
+}
+
+/// The start centre, the host's own window: no document kind of its own.
+Reference<Frame> openStartCentre(StandInHost& rHost) {
+    const Reference<ModuleDocument> xDocument(
+        new ModuleDocument(rHost.context, OUString::createFromAscii(START_MODULE)));
+    return showInNewFrame<ContentlessController>(rHost.context, xDocument).frame;
+}
+
+TEST_F(LayoutManagerTest, AnAddonToolbarNamingItsModulesIsMadeInTheirWindowsOnly) {
+    TempDir toolbars;
+    std::ofstream(toolbars.path() / "listed.xml")
+        << "<toolbar name=\"listed\" visible=\"true\"\n"
+           "         modules=\"com.qir.vost.text.TextDocument "
+           "com.qir.vost.drawing.DrawingDocument\">"
+           "<item command=\"vnd.qir.search:SearchLogo\"/></toolbar>";
+    HostSetup setup = installedSetup(host.profileDir());
+    setup.installedToolbarDirs = {toolbars.path()};
+    StandInHost other = createStandInHost(setup);
+    const OUString listed = "private:resource/toolbar/listed";
+    const struct {
+        const char* kind;
+        std::function<Reference<Frame>(StandInHost&)> open;
+        bool bMade;
+    } cases[] = {
+        {"text", [](StandInHost& h) { return openText(h, {"text"}).frame; }, true},
+        {"drawing", [](StandInHost& h) { return openDrawingWindow(h.context, {}).frame; }, true},
+        {"spreadsheet", [](StandInHost& h) { return openSpreadsheetWindow(h.context, {}).frame; },
+         false},
+        {"start centre", openStartCentre, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const Reference<Frame> xFrame = c.open(other);
+        const Reference<XLayoutManager> xLayoutManager = layoutManagerOf(xFrame);
+        EXPECT_EQ(xLayoutManager->getElement(listed).is(), c.bMade);
+        EXPECT_EQ(xLayoutManager->isElementVisible(listed), c.bMade) << "shown at start";
+        // Asked for outside its modules, the toolbar is like one nobody installed: the call is
+        // journaled and makes nothing.
+        const std::size_t nCreates = other.context->journal.count("LayoutManager.createElement");
+        xLayoutManager->createElement(listed);
+        EXPECT_EQ(other.context->journal.count("LayoutManager.createElement"), nCreates + 1);
+        EXPECT_EQ(xLayoutManager->getElement(listed).is(), c.bMade);
+        EXPECT_EQ(xLayoutManager->hideElement(listed), c.bMade);
+        EXPECT_EQ(xLayoutManager->showElement(listed), c.bMade);
+        EXPECT_TRUE(xLayoutManager->getElement(STANDARD_BAR).is()) << "the main toolbar as ever";
+        xFrame->dispose();
+    }
+    EXPECT_EQ(other.context->journal.count("Configuration.problem"), 0u);
 }
 
 TEST_F(LayoutManagerTest, ClosingWindowsFreesTheirLayoutsToolbarsAndListeners) {

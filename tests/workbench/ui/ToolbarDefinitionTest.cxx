@@ -61,11 +61,39 @@ TEST(ToolbarDefinition, SeparatorsPlainButtonsAndAToolbarHiddenAtStartAreRead) {
     EXPECT_TRUE(problems.empty());
     EXPECT_EQ(definition->resourceURL.toUtf8(), "private:resource/toolbar/my_bar2");
     EXPECT_FALSE(definition->visibleAtStart);
+    EXPECT_FALSE(definition->modules) << "made in every module";
     ASSERT_EQ(definition->items.size(), 3u);
     EXPECT_EQ(textOf(definition->items[0], "ControlType"), "<none>") << "a plain button";
     EXPECT_EQ(textOf(definition->items[1], "CommandURL"), "");
     EXPECT_EQ(definition->items[1][1].Value.get<std::int16_t>(), ITEM_TYPE_SEPARATOR);
     EXPECT_EQ(textOf(definition->items[2], "Label"), "");
+}
+
+TEST(ToolbarDefinition, TheModulesAreTheBlankSeparatedIdentifiersOfModules) {
+    const struct {
+        const char* modules;
+        std::vector<std::string> read;
+    } cases[] = {
+        {"com.qir.vost.text.TextDocument", {"com.qir.vost.text.TextDocument"}},
+        {"  a.b\n\tcom.x_1.Y2  ", {"a.b", "com.x_1.Y2"}},
+        {"&#9;a.b&#10;c.d&#13;", {"a.b", "c.d"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.modules);
+        TempDir folder;
+        const std::filesystem::path file = folder.path() / "mine.xml";
+        std::ofstream(file) << "<toolbar name=\"t\" modules=\"" << c.modules << "\"/>";
+        std::vector<std::string> problems;
+        const std::optional<ToolbarDefinition> definition =
+            readToolbarDefinition(file, [&](const std::string& m) { problems.push_back(m); });
+        ASSERT_TRUE(definition);
+        EXPECT_TRUE(problems.empty());
+        ASSERT_TRUE(definition->modules);
+        std::vector<std::string> read;
+        for (const OUString& rModule : *definition->modules)
+            read.push_back(rModule.toUtf8());
+        EXPECT_EQ(read, c.read);
+    }
 }
 
 struct BrokenCase {
@@ -88,6 +116,17 @@ const BrokenCase BROKEN[] = {
      "<toolbar name=\"a\">\n<item command=\"x\" control=\"Slider\"/>\n</toolbar>", 2, "\"Slider\""},
     {"an unknown element", "<toolbar name=\"a\">\n<button command=\"x\"/>\n</toolbar>", 2,
      "<button>"},
+    {"modules naming none", "<toolbar name=\"a\" modules=\"\"/>\n", 1, "names no module"},
+    // The line is where the start tag ends, as for the toolbar's other attributes.
+    {"modules of blanks only", "\n<toolbar name=\"a\"\n modules=\" \n\t \"/>\n", 4,
+     "names no module"},
+    {"a module without a dot", "<toolbar name=\"a\" modules=\"a.b text\"/>\n", 1,
+     "\"text\", not a module identifier"},
+    {"a module with an empty part", "<toolbar name=\"a\" modules=\"com..b\"/>\n", 1, "\"com..b\""},
+    {"a module ending in a dot", "<toolbar name=\"a\" modules=\"com.b.\"/>\n", 1, "\"com.b.\""},
+    {"a module with a slash", "<toolbar name=\"a\" modules=\"com/x.b\"/>\n", 1, "\"com/x.b\""},
+    {"modules separated by commas", "<toolbar name=\"a\" modules=\"a.b,c.d\"/>\n", 1,
+     "\"a.b,c.d\""},
 };
 
 TEST(ToolbarDefinition, ABrokenFileIsReportedWithFileAndLineAndGivesNoToolbar) {

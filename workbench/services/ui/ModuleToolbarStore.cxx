@@ -32,6 +32,10 @@ bool lcl_isDatabase(const OUString& rModule) {
 
 } // namespace
 
+bool ToolbarDefinition::isMadeIn(const OUString& rModule) const {
+    return !modules || std::find(modules->begin(), modules->end(), rModule) != modules->end();
+}
+
 OUString ModuleToolbarStore::mainToolbarOf(const OUString& rModule) {
     return toolbarResourceUrl(lcl_isDatabase(rModule) ? "toolbar" : "standardbar");
 }
@@ -45,7 +49,7 @@ std::vector<OUString> ModuleToolbarStore::toolbarsShownAtStart(const OUString& r
     std::vector<OUString> toolbars{mainToolbarOf(rModule)};
     const std::lock_guard<std::mutex> guard(m_aMutex);
     for (const ToolbarDefinition& rDefinition : m_aAddonToolbars)
-        if (rDefinition.visibleAtStart)
+        if (rDefinition.visibleAtStart && rDefinition.isMadeIn(rModule))
             toolbars.push_back(rDefinition.resourceURL);
     return toolbars;
 }
@@ -93,7 +97,7 @@ std::optional<ToolbarItems> ModuleToolbarStore::installedItems(const OUString& r
     if (rResourceURL == mainToolbarOf(rModule))
         return lcl_installedMainToolbar(lcl_isDatabase(rModule));
     for (const ToolbarDefinition& rDefinition : m_aAddonToolbars)
-        if (rDefinition.resourceURL == rResourceURL)
+        if (rDefinition.resourceURL == rResourceURL && rDefinition.isMadeIn(rModule))
             return rDefinition.items;
     return std::nullopt;
 }

@@ -13,11 +13,16 @@
 
 namespace workbench {
 
-/// A toolbar an add-on installs: its items and whether windows show it when they open.
+/// A toolbar an add-on installs: its items, whether windows show it when they open, and the
+/// modules whose windows have it.
 struct ToolbarDefinition {
     vost::OUString resourceURL;
     ToolbarItems items;
     bool visibleAtStart = false;
+    /// The module identifiers of the windows the toolbar is made in; none: every module.
+    std::optional<std::vector<vost::OUString>> modules;
+
+    bool isMadeIn(const vost::OUString& rModule) const;
 };
 
 /// The stored toolbar configuration of every module: one item list per module and toolbar,
@@ -35,10 +40,10 @@ public:
 
     void addAddonToolbar(ToolbarDefinition definition);
     /// The toolbars a new window of the module creates and shows at once: its main toolbar,
-    /// then the add-on toolbars whose definition asks for it.
+    /// then the add-on toolbars made in the module whose definition asks for it.
     std::vector<vost::OUString> toolbarsShownAtStart(const vost::OUString& rModule) const;
     /// The stored items of toolbar `rResourceURL` of the module; none for a toolbar that the
-    /// module does not have.
+    /// module does not have (an add-on toolbar not made in it included).
     std::optional<ToolbarItems> storedItems(const vost::OUString& rModule,
                                             const vost::OUString& rResourceURL) const;
     /// Replaces the stored items of a toolbar the module has (storedItems gives some); false,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -29,7 +30,8 @@ PropertyValue lcl_property(const char* name, Any value) {
     return property;
 }
 
-bool lcl_isToolbarName(std::string_view name) {
+/// Letters, digits and underscores: a toolbar's name, or one part of a module identifier.
+bool lcl_isName(std::string_view name) {
     return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                c == '_';
@@ -67,18 +69,64 @@ bool lcl_visibleAtStart(const xmlNode* root) {
     return visible == "true";
 }
 
+/// A module identifier such as "com.qir.vost.text.TextDocument": two or more names joined by
+/// dots.
+bool lcl_isModuleIdentifier(std::string_view identifier) {
+    if (identifier.find('.') == std::string_view::npos)
+        return false;
+    for (std::size_t nStart = 0;;) {
+        const std::size_t nDot = identifier.find('.', nStart);
+        if (!lcl_isName(identifier.substr(nStart, nDot - nStart)))
+            return false;
+        if (nDot == std::string_view::npos)
+            return true;
+        nStart = nDot + 1;
+    }
+}
+
+/// The blank-separated words of an attribute's value.
+std::vector<std::string> lcl_words(const std::string& value) {
+    std::vector<std::string> words;
+    std::istringstream stream(value);
+    for (std::string word; stream >> word;)
+        words.push_back(word);
+    return words;
+}
+
+/// The modules named by "modules"; none when it is left out, so every module has the toolbar.
+std::optional<std::vector<OUString>> lcl_modules(const xmlNode* root) {
+    const std::optional<std::string> value = xmlAttribute(root, "modules");
+    if (!value)
+        return std::nullopt;
+    const std::vector<std::string> words = lcl_words(*value);
+    if (words.empty())
+        throw DefinitionProblem{xmlLine(root), "\"modules\" names no module; leave it out for "
+                                               "every module"};
+    std::vector<OUString> modules;
+    for (const std::string& word : words) {
+        if (!lcl_isModuleIdentifier(word))
+            throw DefinitionProblem{xmlLine(root),
+                                    "\"modules\" holds \"" + word +
+                                        "\", not a module identifier (names of letters, digits "
+                                        "and underscores joined by dots)"};
+        modules.push_back(OUString::fromUtf8(word));
+    }
+    return modules;
+}
+
 ToolbarDefinition lcl_definition(const xmlNode* root) {
     if (xmlName(root) != "toolbar")
         throw DefinitionProblem{xmlLine(root),
                                 "the root element is <" + xmlName(root) + ">, not <toolbar>"};
     const std::string name = xmlAttribute(root, "name").value_or("");
-    if (!lcl_isToolbarName(name))
+    if (!lcl_isName(name))
         throw DefinitionProblem{xmlLine(root), "the toolbar needs a \"name\" of letters, digits "
                                                "and underscores, not \"" +
                                                    name + "\""};
     ToolbarDefinition definition;
     definition.resourceURL = toolbarResourceUrl(name.c_str());
     definition.visibleAtStart = lcl_visibleAtStart(root);
+    definition.modules = lcl_modules(root);
     for (const xmlNode* child : xmlChildElements(root)) {
         if (xmlName(child) == "item")
             definition.items.push_back(lcl_item(child));

@@ -4,6 +4,7 @@
 
 #include <AddonServices.hxx>
 #include <DocumentHelpers.hxx>
+#include <ToolbarControlOf.hxx>
 
 #include <dispatch/MyProtocolHandler.hxx>
 #include <job/MyListener.hxx>
@@ -35,18 +36,10 @@ void installAddon(workbench::StandInHost& rHost) {
                                            MyProtocolHandler_createInstance);
 }
 
-/// The control of `pCommandURL` on the window's toolbar `pToolbar`, as a person finds it: not
-/// there when the toolbar or the control is missing.
 template <class Control>
 Control* controlOn(const Reference<XFrame>& xFrame, const char* pToolbar, const char* pCommandURL) {
-    const Reference<workbench::Toolbar> xToolbar =
-        static_cast<workbench::Frame&>(*xFrame.get())
-            .layoutManager()
-            ->shownToolbar(workbench::toolbarResourceUrl(pToolbar))
-            .toolbar;
-    return xToolbar.is()
-               ? xToolbar->controls().template find<Control>(OUString::createFromAscii(pCommandURL))
-               : nullptr;
+    return testing_support::toolbarControlOf<Control>(static_cast<workbench::Frame&>(*xFrame.get()),
+                                                      pToolbar, pCommandURL);
 }
 
 /// The position of the entry running `pCommandURL` in `rMenu`, if it has one.

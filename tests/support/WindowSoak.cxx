@@ -1,4 +1,5 @@
 #include "WindowSoak.hxx"
+#include "ToolbarControlOf.hxx"
 
 #include <services/frame/ModuleIdentifiers.hxx>
 #include <services/menu/OpenContextMenu.hxx>
@@ -25,12 +26,7 @@ constexpr char EXPECTED_URL[] = "https://www.bing.com/search?q=soak&setlang=en-U
 template <class Control>
 Control* controlOf(const workbench::TextWindow& rWindow, const char* pToolbar,
                    const char* pCommandURL) {
-    const Reference<XUIElement> xElement =
-        rWindow.frame->layoutManager()->getElement(workbench::toolbarResourceUrl(pToolbar));
-    const auto* pToolbarElement = static_cast<workbench::Toolbar*>(xElement.get());
-    return pToolbarElement ? pToolbarElement->controls().template find<Control>(
-                                 OUString::createFromAscii(pCommandURL))
-                           : nullptr;
+    return toolbarControlOf<Control>(*rWindow.frame.get(), pToolbar, pCommandURL);
 }
 
 std::string lastLaunch(const workbench::HostContext& rContext) {

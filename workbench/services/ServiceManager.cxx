@@ -7,20 +7,26 @@ using namespace vost;
 ServiceManager::ServiceManager(std::shared_ptr<HostContext> context)
     : m_pContext(std::move(context)) {}
 
-void ServiceManager::registerService(const OUString& serviceName, ServiceCreator create) {
+ServiceRegistration ServiceManager::registerService(const OUString& serviceName,
+                                                    ServiceCreator create) {
     std::lock_guard<std::mutex> guard(m_aMutex);
-    m_aCreators[serviceName] = std::move(create);
+    const ServiceRegistration registration = ++m_nLastRegistration;
+    m_aCreators[serviceName] = Registered{std::move(create), registration};
+    return registration;
 }
 
-void ServiceManager::unregisterService(const OUString& serviceName) {
+void ServiceManager::withdrawService(const OUString& serviceName,
+                                     ServiceRegistration registration) {
     std::lock_guard<std::mutex> guard(m_aMutex);
-    m_aCreators.erase(serviceName);
+    const auto it = m_aCreators.find(serviceName);
+    if (it != m_aCreators.end() && it->second.registration == registration)
+        m_aCreators.erase(it);
 }
 
 ServiceCreator ServiceManager::findCreator(const OUString& serviceName) {
     std::lock_guard<std::mutex> guard(m_aMutex);
     auto it = m_aCreators.find(serviceName);
-    return it == m_aCreators.end() ? ServiceCreator() : it->second;
+    return it == m_aCreators.end() ? ServiceCreator() : it->second.create;
 }
 
 Reference<XInterface> ServiceManager::createInstance(const OUString& serviceName) {

@@ -39,6 +39,15 @@ std::string implementationOf(const Reference<XInterface>& xObject) {
     return xInfo.is() ? xInfo->getImplementationName().toUtf8() : "<none>";
 }
 
+/// Whether the host creates both of the add-on's services, each by its implementation.
+void expectTheAddonsServices(TestHost& host) {
+    EXPECT_EQ(implementationOf(host.factory()->createInstance(JOB_SERVICE)),
+              "vnd.My.impl.NewDocListener");
+    EXPECT_EQ(implementationOf(host.factory()->createInstanceWithArguments(
+                  PROTOCOL_HANDLER_SERVICE, Sequence<Any>{Any(OUString("no frame"))})),
+              "vnd.demo.Impl.ProtocolHandler");
+}
+
 TEST(ComponentLibrary, ALibraryTheHostCannotUseIsRefusedWithItsFileAndWhy) {
     testing_support::TempDir folder;
     const std::filesystem::path text = folder.path() / "notes.so";
@@ -79,16 +88,33 @@ TEST(ComponentLibrary, InstallingMakesTheServicesItRegistersAndUnloadingTakesThe
     trevik->install(host.host());
     EXPECT_TRUE(host.host().registry->hasKey(
         {"vnd.My.impl.NewDocListener", "KIV", "SERVICES", "vnd.demo.NewDocListener"}));
-    EXPECT_EQ(implementationOf(host.factory()->createInstance(JOB_SERVICE)),
-              "vnd.My.impl.NewDocListener");
-    EXPECT_EQ(implementationOf(host.factory()->createInstanceWithArguments(
-                  PROTOCOL_HANDLER_SERVICE, Sequence<Any>{Any(OUString("no frame"))})),
-              "vnd.demo.Impl.ProtocolHandler");
+    expectTheAddonsServices(host);
 
     trevik.reset();
     EXPECT_FALSE(isMapped(TREVIK_PATH));
     EXPECT_FALSE(host.factory()->createInstance(JOB_SERVICE).is());
     EXPECT_FALSE(host.factory()->createInstance(PROTOCOL_HANDLER_SERVICE).is());
+}
+
+TEST(ComponentLibrary, UnloadingACopyThatAnUpdateWasInstalledOverLeavesTheUpdatesServices) {
+    // An update installed in place: a second copy of the library, loaded beside the first and
+    // installed into the same host, registers the same service names.
+    testing_support::TempDir folder;
+    const std::filesystem::path update = folder.path() / "trevik-update.so";
+    std::filesystem::copy_file(TREVIK_PATH, update);
+    TestHost host;
+    std::unique_ptr<ComponentLibrary> old = ComponentLibrary::open(TREVIK_PATH);
+    old->install(host.host());
+    std::unique_ptr<ComponentLibrary> updated = ComponentLibrary::open(update);
+    updated->install(host.host());
+
+    old.reset();
+    EXPECT_FALSE(isMapped(TREVIK_PATH));
+    expectTheAddonsServices(host);
+
+    updated.reset();
+    EXPECT_FALSE(isMapped(update.c_str()));
+    EXPECT_FALSE(host.factory()->createInstance(JOB_SERVICE).is());
 }
 
 TEST(ComponentLibrary, OnlyTheImplementationsTheLibraryHasAFactoryForBecomeItsServices) {

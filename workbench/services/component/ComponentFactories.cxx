@@ -27,14 +27,14 @@ bool ComponentFactories::adoptImplementation(const std::string& implementationNa
 void ComponentFactories::offerService(const OUString& serviceName,
                                       const std::string& implementationName) {
     const std::weak_ptr<ComponentFactories> weakThis = shared_from_this();
-    m_xServiceManager->registerService(
+    const ServiceRegistration registration = m_xServiceManager->registerService(
         serviceName, [weakThis, implementationName](const Sequence<Any>& arguments) {
             const std::shared_ptr<ComponentFactories> pThis = weakThis.lock();
             return pThis ? pThis->createInstance(implementationName, arguments)
                          : Reference<XInterface>();
         });
     std::lock_guard<std::mutex> guard(m_aMutex);
-    m_aServices.push_back(serviceName);
+    m_aServices.emplace_back(serviceName, registration);
 }
 
 Reference<XInterface> ComponentFactories::createInstance(const std::string& implementationName,
@@ -52,15 +52,15 @@ Reference<XInterface> ComponentFactories::createInstance(const std::string& impl
 }
 
 void ComponentFactories::forget() {
-    std::vector<OUString> services;
+    std::vector<std::pair<OUString, ServiceRegistration>> services;
     std::map<std::string, Reference<XSingleServiceFactory>> factories;
     {
         std::lock_guard<std::mutex> guard(m_aMutex);
         services.swap(m_aServices);
         factories.swap(m_aFactories);
     }
-    for (const OUString& service : services)
-        m_xServiceManager->unregisterService(service);
+    for (const auto& [service, registration] : services)
+        m_xServiceManager->withdrawService(service, registration);
     // The factories are released here, outside the lock: what they let go may call back.
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace workbench {
@@ -30,7 +31,8 @@ public:
     /// Has the host's service manager create `serviceName` with the factory of
     /// `implementationName`.
     void offerService(const vost::OUString& serviceName, const std::string& implementationName);
-    /// Takes the services back from the service manager and lets the factories go.
+    /// Takes back from the service manager the services that are still the ones this made (an
+    /// update of the library installed since keeps its own) and lets the factories go.
     void forget();
 
 private:
@@ -41,7 +43,7 @@ private:
     component_getFactoryFunc m_pGetFactory;
     std::mutex m_aMutex;
     std::map<std::string, vost::Reference<vost::XSingleServiceFactory>> m_aFactories;
-    std::vector<vost::OUString> m_aServices;
+    std::vector<std::pair<vost::OUString, ServiceRegistration>> m_aServices;
 };
 
 } // namespace workbench

@@ -80,6 +80,43 @@ TEST(ComponentLibrary, ALibraryTheHostCannotUseIsRefusedWithItsFileAndWhy) {
     EXPECT_TRUE(host.factory()->createInstance(JOB_SERVICE).is());
 }
 
+TEST(ComponentLibrary, ALibraryWhoseEntryPointThrowsIsRefusedWithItsFileAndTheEntryPoint) {
+    const struct {
+        const char* throws;
+        std::string reason;
+    } cases[] = {
+        {"component_getImplementationEnvironment:standard",
+         "component_getImplementationEnvironment threw a C++ exception: the component's own "
+         "failure"},
+        {"component_getImplementationEnvironment:other",
+         "component_getImplementationEnvironment threw something that is not a C++ standard "
+         "exception"},
+        {"component_writeInfo:standard",
+         "component_writeInfo threw a C++ exception: the component's own failure"},
+        {"component_writeInfo:other",
+         "component_writeInfo threw something that is not a C++ standard exception"},
+        {"component_getFactory:standard",
+         "component_getFactory threw a C++ exception: the component's own failure"},
+        {"component_getFactory:other",
+         "component_getFactory threw something that is not a C++ standard exception"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.throws);
+        setenv("THROWING_COMPONENT_THROWS", c.throws, 1);
+        TestHost host;
+        // The loader asks for a factory of each implementation in the registry.
+        host.host().registry->rootKey()->createKey("other.Impl/KIV/SERVICES/other.Service");
+        const std::string message = loadErrorOf([&] {
+            const std::unique_ptr<ComponentLibrary> library = ComponentLibrary::open(THROWING_PATH);
+            library->install(host.host());
+        });
+        unsetenv("THROWING_COMPONENT_THROWS");
+        EXPECT_EQ(message, std::string(THROWING_PATH) + ": " + c.reason);
+        EXPECT_FALSE(isMapped(THROWING_PATH)) << "a refused library is unloaded again";
+        EXPECT_FALSE(host.factory()->createInstance("other.Service").is());
+    }
+}
+
 TEST(ComponentLibrary, InstallingMakesTheServicesItRegistersAndUnloadingTakesThemBack) {
     TestHost host;
     ASSERT_FALSE(isMapped(TREVIK_PATH)) << "an earlier test left it loaded";

@@ -1,5 +1,7 @@
 #include "ComponentFactories.hxx"
 
+#include "EntryPointCall.hxx"
+
 namespace workbench {
 
 using namespace vost;
@@ -14,8 +16,9 @@ bool ComponentFactories::adoptImplementation(const std::string& implementationNa
     XInterface* pKey = xImplementationKey.get();
     // The library hands over one reference, which this one takes.
     const Reference<XSingleServiceFactory> xFactory(
-        static_cast<XSingleServiceFactory*>(
-            m_pGetFactory(implementationName.c_str(), pServiceManager, pKey)),
+        static_cast<XSingleServiceFactory*>(callEntryPoint(
+            GET_FACTORY_SYMBOL,
+            [&] { return m_pGetFactory(implementationName.c_str(), pServiceManager, pKey); })),
         NO_ACQUIRE);
     if (!xFactory.is())
         return false;

@@ -1,6 +1,7 @@
 #include "ComponentLibrary.hxx"
 
 #include "ComponentFactories.hxx"
+#include "EntryPointCall.hxx"
 
 #include <vost/Exceptions.hxx>
 
@@ -60,7 +61,15 @@ template <class Function> Function ComponentLibrary::entryPoint(const char* pNam
 void ComponentLibrary::checkEnvironment() const {
     const char* pName = nullptr;
     void* pEnvironment = nullptr;
-    m_pGetEnvironment(&pName, &pEnvironment);
+    try {
+        callEntryPoint(GET_IMPLEMENTATION_ENVIRONMENT_SYMBOL,
+                       [&] { m_pGetEnvironment(&pName, &pEnvironment); });
+    } catch (const EntryPointThrew& error) {
+        fail(error.what());
+    } catch (const Exception& error) {
+        fail(std::string(GET_IMPLEMENTATION_ENVIRONMENT_SYMBOL) +
+             " raised: " + error.Message.toUtf8());
+    }
     if (!pName)
         fail("names no binding environment");
     if (std::string(pName) != BINDING_ENVIRONMENT_NAME)
@@ -78,13 +87,17 @@ void ComponentLibrary::install(StandInHost& host) {
     // The host goes on without a component that fails to install, so nothing of it may stay.
     try {
         XInterface* pServiceManager = static_cast<XMultiServiceFactory*>(host.serviceManager.get());
-        if (!m_pWriteInfo(pServiceManager, xRoot.get()))
+        if (!callEntryPoint(WRITE_INFO_SYMBOL,
+                            [&] { return m_pWriteInfo(pServiceManager, xRoot.get()); }))
             fail("could not write what it offers into the service registry " +
                  host.registry->file().string());
         offerRegisteredServices(xRoot, *installation);
     } catch (const Exception& failure) {
         installation->forget();
         fail("raised while it was installed: " + failure.Message.toUtf8());
+    } catch (const EntryPointThrew& error) {
+        installation->forget();
+        fail(error.what());
     } catch (...) {
         installation->forget();
         throw;

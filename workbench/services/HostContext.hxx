@@ -12,6 +12,7 @@
 #include <vost/WeakReferenceHelper.hxx>
 #include <vost/XMultiServiceFactory.hxx>
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
@@ -55,6 +56,9 @@ struct HostContext {
     /// Shared with the threads that wait for the URL handler, which may outlive the host.
     std::shared_ptr<HandlerRuns> handlerRuns = std::make_shared<HandlerRuns>();
     HostServices services;
+    /// The host's windows (frames) not closed yet. Each may hold objects of the components
+    /// installed in the host, so a component is unloaded only while none is open.
+    std::atomic<std::size_t> openWindows{0};
 };
 
 /// How often each host operation was called, by name, as the journal has it since it was last

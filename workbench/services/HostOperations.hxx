@@ -159,6 +159,7 @@ inline constexpr std::string_view HOST_EVENTS[] = {
     "Configuration.keptAside",            // a damaged user layer moved aside
     "Configuration.problem",              // a configuration file with something wrong in it
     "Configuration.userSetsLocale",       // the user chooses the host's language
+    "Component.keptLoaded",               // a component left mapped: open windows may use it
     "ContextMenu.badEntry",               // an entry left out of the shown menu, and why
     "ContextMenu.callFailed",             // a frame or dispatch object raised for a menu entry
     "ContextMenu.cancelled",              // an interceptor cancelled the menu

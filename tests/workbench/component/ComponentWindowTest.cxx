@@ -94,4 +94,26 @@ TEST(ComponentWindow, ATextWindowComesUpWithTheSearchToolbarAndTheToggleButton) 
     EXPECT_FALSE(component_test::isMapped(TREVIK_PATH));
 }
 
+TEST(ComponentWindow, ALibraryUnloadedWhileAWindowIsOpenStaysMappedUntilTheWindowHasClosed) {
+    // A copy of its own: the copy stays mapped for the rest of the process.
+    testing_support::TempDir folder;
+    const std::filesystem::path copy = folder.path() / "trevik-in-use.so";
+    std::filesystem::copy_file(TREVIK_PATH, copy);
+    std::unique_ptr<ComponentLibrary> trevik = ComponentLibrary::open(copy);
+    HostOnProfile host;
+    trevik->install(host.host);
+    const TextWindow window = testing_support::openText(host.host, {"still open"});
+    expectTheAddonsToolbars(window);
+
+    trevik.reset();
+    EXPECT_TRUE(component_test::isMapped(copy.c_str()));
+    EXPECT_EQ(host.host.context->journal.count("Component.keptLoaded"), 1u);
+    EXPECT_FALSE(host.host.factory()->createInstance("vnd.demo.NewDocListener").is())
+        << "its services are taken back all the same";
+    // The window's toolbars and menu interceptor are the add-on's: closing it runs their code.
+    window.frame->dispose();
+    host.host.close();
+    EXPECT_EQ(host.host.context->openWindows, 0u);
+}
+
 } // namespace

@@ -34,6 +34,8 @@ public:
     /// Takes back from the service manager the services that are still the ones this made (an
     /// update of the library installed since keeps its own) and lets the factories go.
     void forget();
+    /// The host it installed the library in.
+    HostContext& host() { return m_xServiceManager->context(); }
 
 private:
     vost::Reference<vost::XInterface> createInstance(const std::string& implementationName,

@@ -45,8 +45,21 @@ std::unique_ptr<ComponentLibrary> ComponentLibrary::open(const std::filesystem::
 }
 
 ComponentLibrary::~ComponentLibrary() {
-    for (const std::shared_ptr<ComponentFactories>& installation : m_aInstallations)
+    std::size_t nOpenWindows = 0;
+    for (const std::shared_ptr<ComponentFactories>& installation : m_aInstallations) {
         installation->forget();
+        nOpenWindows += installation->host().openWindows;
+    }
+    // A window still open may hold the library's objects (its toolbar's dispatch objects, its
+    // menu interceptor), whose code runs when the window closes: then the library stays mapped
+    // for the rest of the process, its services taken back all the same.
+    if (nOpenWindows > 0) {
+        for (const std::shared_ptr<ComponentFactories>& installation : m_aInstallations)
+            installation->host().note("Component.keptLoaded",
+                                      m_aFile.string() + ": " + std::to_string(nOpenWindows) +
+                                          " open windows may hold its objects");
+        return;
+    }
     m_aInstallations.clear();
     dlclose(m_pHandle);
 }

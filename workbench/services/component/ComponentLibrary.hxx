@@ -31,7 +31,9 @@ class ComponentLibrary {
 public:
     /// dlopen + entry points + environment name; throws ComponentLoadError "<file>: <reason>".
     static std::unique_ptr<ComponentLibrary> open(const std::filesystem::path& file);
-    /// Forgets its services and factories, then dlclose.
+    /// Forgets its services and factories, then dlclose; but while a window of a host it is
+    /// installed in is still open, the library stays mapped for the rest of the process (and
+    /// the host journals "Component.keptLoaded"): that window may hold its objects.
     ~ComponentLibrary();
     ComponentLibrary(const ComponentLibrary&) = delete;
     ComponentLibrary& operator=(const ComponentLibrary&) = delete;

@@ -24,6 +24,7 @@ constexpr char LAYOUT_MANAGER[] = "LayoutManager";
 Frame::Frame(std::shared_ptr<HostContext> context, OUString title, FrameOptions options)
     : m_pContext(std::move(context)), m_xContainerWindow(new ContainerWindow(std::move(title))),
       m_aOptions(options) {
+    ++m_pContext->openWindows;
     if (m_aOptions.layout == FrameLayout::NoLayoutManager)
         return;
     m_xLayoutManager = new LayoutManager(m_pContext);
@@ -33,7 +34,10 @@ Frame::Frame(std::shared_ptr<HostContext> context, OUString title, FrameOptions 
         m_xPublishedLayoutManager = m_xLayoutManager;
 }
 
-Frame::~Frame() = default;
+Frame::~Frame() {
+    if (!m_bDisposed)
+        --m_pContext->openWindows;
+}
 
 void Frame::setComponent(const Reference<DocumentController>& xController,
                          const OUString& rModule) {
@@ -117,12 +121,16 @@ void Frame::close() {
     const bool bClosesDocument = prepareClosing(Reference<XModel>());
     m_aListeners.disposeAll(xSelf);
     tellDisposing(m_aFrameActionListeners.takeAll(), xSelf);
-    // Providers may hold the frame, as a protocol handler does.
-    std::vector<ProtocolHandler> handlers;
-    handlers.swap(m_aProtocolHandlers);
-    closeLayout();
-    closeComponent(bClosesDocument);
-    m_xContainerWindow.clear();
+    {
+        // Providers may hold the frame, as a protocol handler does.
+        std::vector<ProtocolHandler> handlers;
+        handlers.swap(m_aProtocolHandlers);
+        closeLayout();
+        closeComponent(bClosesDocument);
+        m_xContainerWindow.clear();
+    }
+    // Only now has the window let go of everything in it.
+    --m_pContext->openWindows;
 }
 
 void Frame::addEventListener(const Reference<XEventListener>& xListener) {

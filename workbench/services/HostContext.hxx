@@ -4,6 +4,7 @@
 #include "HostOperations.hxx"
 #include "HostSetup.hxx"
 #include "Journal.hxx"
+#include "configuration/ProfileWarning.hxx"
 #include "document/DocumentEventHub.hxx"
 #include "system/HandlerRuns.hxx"
 #include "ui/ModuleToolbarStore.hxx"
@@ -55,6 +56,8 @@ struct HostContext {
     /// Shared with the threads that wait for the URL handler, which may outlive the host.
     std::shared_ptr<HandlerRuns> handlerRuns = std::make_shared<HandlerRuns>();
     HostServices services;
+    /// Given once, when the profile first cannot be written.
+    ProfileWarning profileWarning;
 };
 
 /// How often each host operation was called, by name, as the journal has it since it was last

@@ -190,10 +190,7 @@ void ConfigurationStore::checkReplacement(const NodePath& node, const std::strin
             {}, 1);
     if (!fitsTextLength(value))
         throw IllegalArgumentException(
-            OUString::fromUtf8("the text for " + where + " is longer than the " +
-                               std::to_string(MAX_TEXT_LENGTH) +
-                               " characters a configuration value may hold"),
-            {}, 1);
+            OUString::fromUtf8("the text for " + where + " is " + tooLongForAValue()), {}, 1);
 }
 
 void ConfigurationStore::commit(const NodePath& node, const Changes& changes) {

@@ -32,15 +32,6 @@ workbench::HostSetup hostSetup(const SessionOptions& options,
     return setup;
 }
 
-/// A first run makes the profile folder; the host writes only inside it.
-void makeProfileFolder(const std::filesystem::path& profileDir, std::ostream& out) {
-    std::error_code error;
-    std::filesystem::create_directories(profileDir, error);
-    if (error)
-        out << "error: cannot make the profile folder " << profileDir.string() << ": "
-            << error.message() << "; your choices will not be kept\n";
-}
-
 void reportNotLoaded(const workbench::ComponentLoadError& error, std::ostream& out) {
     out << "The add-on is not loaded: " << error.what() << "\n"
         << "The workbench goes on without it.\n";
@@ -62,7 +53,6 @@ std::unique_ptr<workbench::ComponentLibrary> loadAddon(const SessionOptions& opt
 Session::Session(const SessionOptions& options, std::ostream& out)
     : m_aOptions(options), m_rOut(out), m_pAnswers(std::make_shared<QueryBoxAnswers>(out)),
       m_pLibrary(loadAddon(options, out)) {
-    makeProfileFolder(options.profileDir, out);
     workbench::HostSetup setup = hostSetup(options, m_pAnswers);
     if (m_pLibrary)
         workbench::installComponentData(setup, options.addonDataDir);

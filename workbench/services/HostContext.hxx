@@ -4,6 +4,7 @@
 #include "HostOperations.hxx"
 #include "HostSetup.hxx"
 #include "Journal.hxx"
+#include "configuration/ProfileWarning.hxx"
 #include "document/DocumentEventHub.hxx"
 #include "system/HandlerRuns.hxx"
 #include "ui/ModuleToolbarStore.hxx"
@@ -59,6 +60,8 @@ struct HostContext {
     /// The host's windows (frames) not closed yet. Each may hold objects of the components
     /// installed in the host, so a component is unloaded only while none is open.
     std::atomic<std::size_t> openWindows{0};
+    /// Given once, when the profile first cannot be written.
+    ProfileWarning profileWarning;
 };
 
 /// How often each host operation was called, by name, as the journal has it since it was last

@@ -157,6 +157,7 @@ inline constexpr HostOperationInfo HOST_OPERATIONS[] = {
 /// nothing can be made to fail there.
 inline constexpr std::string_view HOST_EVENTS[] = {
     "Configuration.keptAside",            // a damaged user layer moved aside
+    "Configuration.notStored",            // a commit that could not be written, and why
     "Configuration.problem",              // a configuration file with something wrong in it
     "Configuration.userSetsLocale",       // the user chooses the host's language
     "Component.keptLoaded",               // a component left mapped: open windows may use it
@@ -183,9 +184,11 @@ inline constexpr std::string_view HOST_EVENTS[] = {
     "MessageBox.answered",                // the button chosen in a message box, and by whom
     "MessageBox.shown",                   // a message box shown: "<caption>: <message>"
     "ModuleToolbarStore.rebuild",         // a module's toolbar rebuilt in all its windows
+    "Profile.notWritable",                // the profile first cannot be written, and why
     "ProtocolHandler.unavailable",        // a configured protocol handler that could not be made
     "Registry.keptAside",                 // a damaged service registry file moved aside
     "Registry.problem",                   // what was wrong with the service registry file
+    "Registry.saved",                     // the service registry file written
     "SelectionSupplier.selectionChanged", // the rounds of one selection change
     "SystemShellExecute.errorMessage",    // the message the host shows when it cannot launch
     "SystemShellExecute.launch",          // the URL handler started with a URL

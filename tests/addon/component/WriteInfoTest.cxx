@@ -109,9 +109,9 @@ TEST_F(WriteInfo, OtherHostFailuresPassToTheHost) {
     EXPECT_THROW(write(serviceManager(), m_xRoot.get()), RuntimeException);
 }
 
-TEST(WriteInfoReadOnly, AReadOnlyRegistryMakesWriteInfoFail) {
+TEST(WriteInfoReadOnly, AProfileThatCannotBeWrittenStillTakesBothKeys) {
     // A profile that cannot be written into: its folder is a plain file. (Permissions would not
-    // stop a test run as root.)
+    // stop a test run as root.) The host keeps its registry in memory then.
     testing_support::TempDir folder;
     const std::filesystem::path notAFolder = folder.path() / "profile";
     std::ofstream(notAFolder) << "a file\n";
@@ -122,8 +122,8 @@ TEST(WriteInfoReadOnly, AReadOnlyRegistryMakesWriteInfoFail) {
     const auto writeInfo =
         reinterpret_cast<component_writeInfoFunc>(dlsym(pHandle, WRITE_INFO_SYMBOL));
     const Reference<XRegistryKey> xRoot = host.registry->rootKey();
-    EXPECT_FALSE(writeInfo(nullptr, xRoot.get()));
-    EXPECT_TRUE(leavesOf(xRoot).empty());
+    EXPECT_TRUE(writeInfo(nullptr, xRoot.get()));
+    EXPECT_EQ(leavesOf(xRoot), BOTH_KEYS);
     host.close();
     dlclose(pHandle);
 }

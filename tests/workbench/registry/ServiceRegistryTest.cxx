@@ -1,5 +1,7 @@
 // The service registry in the host's profile: keys by relative path, kept across hosts, a
-// damaged file reported and kept aside, a profile that cannot be written refused.
+// damaged file reported and kept aside, a profile that cannot be written kept in memory.
+#include "RegistryKeyNames.hxx"
+
 #include <TestHost.hxx>
 
 #include <vost/Exceptions.hxx>
@@ -13,17 +15,11 @@
 
 using namespace vost;
 using namespace workbench;
+using registry_test::namesBelow;
 using testing_support::TempDir;
 using testing_support::TestHost;
 
 namespace {
-
-std::vector<std::string> namesBelow(const Reference<XRegistryKey>& xKey) {
-    std::vector<std::string> names;
-    for (const OUString& name : xKey->getKeyNames())
-        names.push_back(name.toUtf8());
-    return names;
-}
 
 std::string contentOf(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -140,21 +136,24 @@ TEST(ServiceRegistry, ASecondDamagedFileIsKeptBesideTheFirst) {
     EXPECT_EQ(contentOf(file.parent_path() / "services.unreadable-2.rdb"), "second");
 }
 
-TEST(ServiceRegistry, AProfileThatCannotBeWrittenRefusesNewKeysAndKeepsNone) {
+TEST(ServiceRegistry, AProfileThatCannotBeWrittenKeepsNewKeysInMemoryAndWarnsOnce) {
     TempDir folder;
     // Its folder is a plain file: permissions would not stop a test run as root.
     const std::filesystem::path profile = folder.path() / "profile";
     writeFile(profile, "a file\n");
     StandInHost host = createStandInHost(testing_support::installedSetup(profile));
     const Reference<XRegistryKey> xRoot = host.registry->rootKey();
-    try {
-        xRoot->createKey("a/b");
-        ADD_FAILURE() << "accepted";
-    } catch (const InvalidRegistryException& error) {
-        EXPECT_NE(error.Message.toUtf8().find("cannot be written"), std::string::npos)
-            << error.Message.toUtf8();
-    }
-    EXPECT_TRUE(namesBelow(xRoot).empty());
+    xRoot->createKey("a/b");
+    xRoot->createKey("c");
+    EXPECT_EQ(namesBelow(xRoot), (std::vector<std::string>{"a", "c"}));
+    EXPECT_TRUE(xRoot->openKey("a/b").is());
+    const std::vector<Journal::Entry> warnings =
+        host.context->journal.entries("Profile.notWritable");
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].detail.find("services.rdb cannot be written"), std::string::npos)
+        << warnings[0].detail;
+    EXPECT_NE(warnings[0].detail.find("Not a directory"), std::string::npos) << warnings[0].detail;
+    EXPECT_EQ(contentOf(profile), "a file\n");
     host.close();
 }
 

@@ -100,8 +100,7 @@ void ComponentLibrary::install(StandInHost& host) {
     // The host goes on without a component that fails to install, so nothing of it may stay.
     try {
         XInterface* pServiceManager = static_cast<XMultiServiceFactory*>(host.serviceManager.get());
-        if (!callEntryPoint(WRITE_INFO_SYMBOL,
-                            [&] { return m_pWriteInfo(pServiceManager, xRoot.get()); }))
+        if (!writeInfo(host, pServiceManager, xRoot))
             fail("could not write what it offers into the service registry " +
                  host.registry->file().string());
         offerRegisteredServices(xRoot, *installation);
@@ -116,6 +115,14 @@ void ComponentLibrary::install(StandInHost& host) {
         throw;
     }
     m_aInstallations.push_back(std::move(installation));
+}
+
+bool ComponentLibrary::writeInfo(StandInHost& host, XInterface* pServiceManager,
+                                 const Reference<XRegistryKey>& xRoot) const {
+    // However many keys the library writes, the registry file is written once.
+    const ServiceRegistry::HeldWrites oneWrite(*host.registry);
+    return callEntryPoint(WRITE_INFO_SYMBOL,
+                          [&] { return m_pWriteInfo(pServiceManager, xRoot.get()); });
 }
 
 void ComponentLibrary::offerRegisteredServices(const Reference<XRegistryKey>& xRoot,

@@ -50,6 +50,9 @@ private:
     /// The entry point `pName`; throws ComponentLoadError naming it when the library lacks it.
     template <class Function> Function entryPoint(const char* pName) const;
     void checkEnvironment() const;
+    /// component_writeInfo into the host's registry, saved in one write.
+    bool writeInfo(StandInHost& host, vost::XInterface* pServiceManager,
+                   const vost::Reference<vost::XRegistryKey>& xRoot) const;
     /// Every service below each implementation of the registry that this library has a
     /// factory for.
     static void offerRegisteredServices(const vost::Reference<vost::XRegistryKey>& xRoot,

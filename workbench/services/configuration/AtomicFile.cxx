@@ -109,10 +109,27 @@ std::filesystem::path lcl_linkTarget(const std::filesystem::path& path) {
     return file;
 }
 
+bool lcl_isMissingOrRegular(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::file_type type = std::filesystem::symlink_status(file, error).type();
+    return type == std::filesystem::file_type::not_found ||
+           type == std::filesystem::file_type::regular;
+}
+
+[[noreturn]] void lcl_leftAlone(const std::filesystem::path& path,
+                                const std::filesystem::path& file) {
+    throw NotAProfileFile(
+        (path == file ? path.string() : path.string() + " leads to " + file.string() + ", which") +
+        " is not a regular file; it is left as it is");
+}
+
 } // namespace
 
 void writeFileAtomically(const std::filesystem::path& target, std::string_view content) {
     const std::filesystem::path file = lcl_linkTarget(target);
+    // Renaming over a pipe or a device would put a file in the system's place.
+    if (!lcl_isMissingOrRegular(file))
+        lcl_leftAlone(target, file);
     lcl_removeStaleTemporaries(file);
     const std::filesystem::path temporary = lcl_temporaryPath(file);
     FileDescriptor written(
@@ -136,6 +153,10 @@ void writeFileAtomically(const std::filesystem::path& target, std::string_view c
 
 std::filesystem::path keepFileAside(const std::filesystem::path& path) {
     const std::filesystem::path file = lcl_linkTarget(path);
+    // What a link leads to is the profile's own only when it is a file: a pipe, a device or a
+    // folder elsewhere belongs to someone else.
+    if (file != path && !lcl_isMissingOrRegular(file))
+        lcl_leftAlone(path, file);
     for (int n = 1;; ++n) {
         std::filesystem::path aside = file;
         aside.replace_filename(file.stem().string() + ".unreadable-" + std::to_string(n) +

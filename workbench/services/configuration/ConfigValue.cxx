@@ -152,4 +152,22 @@ bool fitsTextLength(const vost::Any& value) {
     return !value.extract(text) || text.view().size() <= MAX_TEXT_LENGTH;
 }
 
+bool utf8FitsTextLength(std::string_view text) {
+    std::size_t units = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        // One unit a character, two for the characters that take four bytes of UTF-8.
+        units += (byte & 0xC0) != 0x80;
+        units += byte >= 0xF0;
+        if (units > MAX_TEXT_LENGTH)
+            return false;
+    }
+    return true;
+}
+
+std::string tooLongForAValue() {
+    return "longer than the " + std::to_string(MAX_TEXT_LENGTH) +
+           " characters a configuration value may hold";
+}
+
 } // namespace workbench

@@ -42,5 +42,11 @@ inline constexpr std::size_t MAX_TEXT_LENGTH = 1'000'000;
 
 /// Whether `value` is no string or a string of at most MAX_TEXT_LENGTH units.
 bool fitsTextLength(const vost::Any& value);
+/// Whether the UTF-8 `text` would be a string of at most MAX_TEXT_LENGTH units. What is read
+/// from a file is held to the same length as what is committed, so that a commit never
+/// writes a value the next start cannot read.
+bool utf8FitsTextLength(std::string_view text);
+/// Why a text that does not fit is refused: "longer than the ... characters ...".
+std::string tooLongForAValue();
 
 } // namespace workbench

@@ -4,6 +4,7 @@
 #include "ConfigLocale.hxx"
 #include "DataReader.hxx"
 #include "FileLock.hxx"
+#include "ProfileWarning.hxx"
 #include "SchemaReader.hxx"
 
 #include <vost/Exceptions.hxx>
@@ -189,10 +190,7 @@ void ConfigurationStore::checkReplacement(const NodePath& node, const std::strin
             {}, 1);
     if (!fitsTextLength(value))
         throw IllegalArgumentException(
-            OUString::fromUtf8("the text for " + where + " is longer than the " +
-                               std::to_string(MAX_TEXT_LENGTH) +
-                               " characters a configuration value may hold"),
-            {}, 1);
+            OUString::fromUtf8("the text for " + where + " is " + tooLongForAValue()), {}, 1);
 }
 
 void ConfigurationStore::commit(const NodePath& node, const Changes& changes) {
@@ -219,10 +217,20 @@ void ConfigurationStore::commit(const NodePath& node, const Changes& changes) {
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& error) {
-        const OUString message =
-            OUString::fromUtf8(std::string("cannot store the configuration: ") + error.what());
+        const OUString message = OUString::fromUtf8(reportNotStored(describeFileFailure(error)));
         throw WrappedTargetException(message, {}, Any(IOException(message)));
     }
+}
+
+std::string ConfigurationStore::reportNotStored(const std::string& reason) const {
+    // Components drop a failed commit, as they may; the person learns of it here, whoever
+    // committed.
+    const std::string message = "cannot store the configuration: " + reason;
+    m_pContext->note("Configuration.notStored", reason);
+    std::cerr << "configuration: " << message << '\n';
+    if (!m_pContext->setup.profileDir.empty())
+        m_pContext->profileWarning.cannotWrite(*m_pContext, message);
+    return message;
 }
 
 UserLayer ConfigurationStore::latestUserLayerLocked() {

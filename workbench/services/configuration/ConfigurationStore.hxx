@@ -42,7 +42,8 @@ public:
     /// Makes `changes` part of the user layer and writes it to disk before returning. The
     /// layer is read again first, under a lock that other processes of the host take too, so
     /// that their changes to other keys are kept. Raises WrappedTargetException, and changes
-    /// nothing, when the layer cannot be written.
+    /// nothing, when the layer cannot be written; that is reported to the person too
+    /// ("Configuration.notStored" and standard error), since a component may drop the failure.
     void commit(const NodePath& node, const Changes& changes);
 
 private:
@@ -56,6 +57,8 @@ private:
     /// The user layer as the file holds it now; a file that cannot be read in full is moved
     /// aside, and what this process read of it at start-up is used.
     UserLayer latestUserLayerLocked();
+    /// Tells the person that a commit failed and why; gives the message.
+    std::string reportNotStored(const std::string& reason) const;
     const ConfigProperty& declaredProperty(const NodePath& node, const std::string& name) const;
     std::string currentLocaleLocked() const;
     vost::Any valueLocked(const NodePath& node, const std::string& name,

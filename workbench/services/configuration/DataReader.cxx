@@ -1,5 +1,6 @@
 #include "DataReader.hxx"
 
+#include "ConfigValue.hxx"
 #include "LayerFile.hxx"
 
 namespace workbench {
@@ -36,6 +37,10 @@ private:
             return;
         }
         const std::string text = xmlText(element);
+        if (!utf8FitsTextLength(text)) {
+            problem(element, "the value of " + where + " is " + tooLongForAValue());
+            return;
+        }
         std::optional<vost::Any> value = parseConfigValue(property->type, text);
         if (!value) {
             problem(element, "value '" + text + "' of " + where + " is not a valid " +

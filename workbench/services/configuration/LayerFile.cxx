@@ -5,7 +5,7 @@ namespace workbench {
 std::optional<LayerFile> openLayerFile(const std::filesystem::path& file, const char* rootElement,
                                        const ProblemReport& report) {
     std::string error;
-    std::optional<XmlFile> xml = XmlFile::parse(file, error);
+    std::optional<XmlFile> xml = XmlFile::parse(file, error, XmlSource::Installed);
     if (!xml) {
         report(error + "; the whole file is ignored");
         return std::nullopt;

@@ -32,9 +32,17 @@ bool lcl_readEntry(const xmlNode* element, UserLayer& layer, const std::filesyst
                          what + "; it is ignored, and the next change keeps the file aside"));
         return false;
     }
+    std::string text = xmlText(element);
+    if (!utf8FitsTextLength(text)) {
+        report(problemAt(
+            file, xmlLine(element),
+            joined({"the value of key '", *name, "' of ", *node, " is ", tooLongForAValue(),
+                    "; it is ignored, and the next change keeps the file aside"})));
+        return false;
+    }
     const std::string language = xmlAttribute(element, "lang").value_or("");
     layer.entries[{*node, *name, language}] =
-        UserLayer::Entry{*type, xmlText(element), xmlLine(element), std::nullopt};
+        UserLayer::Entry{*type, std::move(text), xmlLine(element), std::nullopt};
     return true;
 }
 
@@ -48,7 +56,7 @@ UserLayer UserLayer::load(const std::filesystem::path& file, const ProblemReport
     if (std::filesystem::status(file, error).type() == std::filesystem::file_type::not_found)
         return layer;
     std::string parseError;
-    std::optional<XmlFile> xml = XmlFile::parse(file, parseError);
+    std::optional<XmlFile> xml = XmlFile::parse(file, parseError, XmlSource::Profile);
     if (!xml) {
         report(parseError + "; the user's changes in it are not used, and the next change keeps "
                             "the file aside");

@@ -2,6 +2,7 @@
 
 #include <libxml/tree.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -10,13 +11,24 @@
 
 namespace workbench {
 
+/// Whose file is read. The profile's files are the program's own, and it writes them without a
+/// DOCTYPE: one that declares entities there can only make a small file stand for a huge text,
+/// so it is refused. Installed files may use entities, as long as all they stand for together
+/// stays within MAX_ENTITY_TEXT.
+enum class XmlSource { Profile, Installed };
+
+/// The most text, in bytes, that the entity references of one installed file may stand for
+/// together: as much as one text node may hold.
+inline constexpr std::size_t MAX_ENTITY_TEXT = 10'000'000;
+
 /// A parsed XML file of the configuration. Parsing never reaches the network and never
 /// expands external entities.
 class XmlFile {
 public:
     /// The parsed file, or nothing with `error` set to "file:line: what was wrong" (the first
     /// error the library found; it prints nothing itself). Only a regular file is read.
-    static std::optional<XmlFile> parse(const std::filesystem::path& file, std::string& error);
+    static std::optional<XmlFile> parse(const std::filesystem::path& file, std::string& error,
+                                        XmlSource source);
 
     xmlNode* root() const { return xmlDocGetRootElement(m_pDocument.get()); }
     const std::filesystem::path& file() const { return m_aFile; }

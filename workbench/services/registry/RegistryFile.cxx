@@ -56,7 +56,7 @@ bool isValidRegistryKeyName(const std::string& name) {
 
 std::optional<RegistryNode> RegistryFile::read(const std::filesystem::path& file,
                                                std::string& problem) {
-    std::optional<XmlFile> xml = XmlFile::parse(file, problem);
+    std::optional<XmlFile> xml = XmlFile::parse(file, problem, XmlSource::Profile);
     if (!xml)
         return std::nullopt;
     if (xmlName(xml->root()) != ROOT_ELEMENT) {

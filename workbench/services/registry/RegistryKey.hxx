@@ -13,8 +13,8 @@ public:
     RegistryKey(std::shared_ptr<ServiceRegistry> registry, RegistryKeyPath path);
 
     vost::OUString getKeyName() override;
-    /// Raises InvalidRegistryException for a path that is empty or has an empty name, and
-    /// where the registry does (see ServiceRegistry::addKey).
+    /// Raises InvalidRegistryException for a path that is empty or has a name the registry
+    /// file cannot hold.
     vost::Reference<vost::XRegistryKey> createKey(const vost::OUString& relativePath) override;
     vost::Reference<vost::XRegistryKey> openKey(const vost::OUString& relativePath) override;
     vost::Sequence<vost::OUString> getKeyNames() override;

@@ -3,10 +3,10 @@
 #include "RegistryKey.hxx"
 
 #include "../configuration/AtomicFile.hxx"
-
-#include <vost/Exceptions.hxx>
+#include "../configuration/FileLock.hxx"
 
 #include <iostream>
+#include <new>
 
 namespace workbench {
 
@@ -15,13 +15,22 @@ using namespace vost;
 namespace {
 
 constexpr const char* REGISTRY_FILE = "services.rdb";
+constexpr const char* REGISTRY_LOCK = "services.lock";
 
 std::filesystem::path lcl_registryFile(const HostSetup& setup) {
     return setup.profileDir.empty() ? std::filesystem::path() : setup.profileDir / REGISTRY_FILE;
 }
 
-[[noreturn]] void lcl_invalid(const std::string& message) {
-    throw InvalidRegistryException(OUString::fromUtf8(message));
+void lcl_add(RegistryNode& root, const RegistryKeyPath& path) {
+    RegistryNode* node = &root;
+    for (const std::string& name : path)
+        node = &node->children[name];
+}
+
+bool lcl_isMissing(const std::filesystem::path& file) {
+    std::error_code error;
+    // Followed through links: one to a file not there yet is a registry not written yet.
+    return std::filesystem::status(file, error).type() == std::filesystem::file_type::not_found;
 }
 
 } // namespace
@@ -37,9 +46,7 @@ std::shared_ptr<ServiceRegistry> ServiceRegistry::open(std::shared_ptr<HostConte
 }
 
 void ServiceRegistry::load() {
-    std::error_code error;
-    if (m_aFile.empty() || std::filesystem::symlink_status(m_aFile, error).type() ==
-                               std::filesystem::file_type::not_found)
+    if (m_aFile.empty() || lcl_isMissing(m_aFile))
         return;
     std::string problem;
     std::optional<RegistryNode> root = RegistryFile::read(m_aFile, problem);
@@ -58,7 +65,7 @@ void ServiceRegistry::keepDamagedFileAside(const std::string& problem) {
         std::cerr << "service registry: " << m_aFile.string()
                   << " could not be read; it is kept as " << aside.string()
                   << ", and the registry starts empty\n";
-    } catch (const std::system_error& failure) {
+    } catch (const std::runtime_error& failure) {
         m_aBlocked = problem + "; it could not be kept aside (" + failure.what() +
                      "), so the registry is not written";
         m_pContext->note("Registry.problem", m_aBlocked);
@@ -70,23 +77,30 @@ Reference<XRegistryKey> ServiceRegistry::rootKey() {
     return Reference<XRegistryKey>(new RegistryKey(shared_from_this(), {}));
 }
 
+ServiceRegistry::HeldWrites::HeldWrites(ServiceRegistry& registry) : m_rRegistry(registry) {
+    std::lock_guard<std::mutex> guard(m_rRegistry.m_aMutex);
+    ++m_rRegistry.m_nHeldWrites;
+}
+
+ServiceRegistry::HeldWrites::~HeldWrites() {
+    std::lock_guard<std::mutex> guard(m_rRegistry.m_aMutex);
+    if (--m_rRegistry.m_nHeldWrites > 0)
+        return;
+    try {
+        m_rRegistry.saveLocked();
+    } catch (const std::bad_alloc&) {
+        // The keys stay in memory, as when the file cannot be written.
+    }
+}
+
 void ServiceRegistry::addKey(const RegistryKeyPath& path) {
     std::lock_guard<std::mutex> guard(m_aMutex);
     if (findLocked(path))
         return;
-    if (!m_aBlocked.empty())
-        lcl_invalid(m_aBlocked);
-    const RegistryNode before = m_aRoot;
-    RegistryNode* node = &m_aRoot;
-    for (const std::string& name : path)
-        node = &node->children[name];
-    try {
+    lcl_add(m_aRoot, path);
+    m_aUnsaved.push_back(path);
+    if (m_nHeldWrites == 0)
         saveLocked();
-    } catch (const std::system_error& failure) {
-        m_aRoot = before;
-        lcl_invalid("the service registry " + m_aFile.string() +
-                    " cannot be written: " + failure.what());
-    }
 }
 
 bool ServiceRegistry::hasKey(const RegistryKeyPath& path) const {
@@ -114,9 +128,45 @@ const RegistryNode* ServiceRegistry::findLocked(const RegistryKeyPath& path) con
     return node;
 }
 
-void ServiceRegistry::saveLocked() const {
-    if (!m_aFile.empty())
-        writeFileAtomically(m_aFile, RegistryFile::serialize(m_aRoot));
+void ServiceRegistry::saveLocked() {
+    if (m_aFile.empty() || m_aUnsaved.empty())
+        return;
+    try {
+        if (!m_aBlocked.empty())
+            throw std::runtime_error(m_aBlocked);
+        writeLatestLocked();
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& failure) {
+        m_pContext->profileWarning.cannotWrite(
+            *m_pContext, "the service registry " + m_aFile.string() +
+                             " cannot be written: " + describeFileFailure(failure));
+    }
+}
+
+void ServiceRegistry::writeLatestLocked() {
+    std::filesystem::create_directories(m_aFile.parent_path());
+    const FileLock writers(m_aFile.parent_path() / REGISTRY_LOCK);
+    RegistryNode latest = readFileLocked();
+    for (const RegistryKeyPath& path : m_aUnsaved)
+        lcl_add(latest, path);
+    writeFileAtomically(m_aFile, RegistryFile::serialize(latest));
+    m_pContext->note("Registry.saved", m_aFile.string());
+    m_aRoot = std::move(latest);
+    m_aUnsaved.clear();
+}
+
+RegistryNode ServiceRegistry::readFileLocked() {
+    if (lcl_isMissing(m_aFile))
+        return {};
+    std::string problem;
+    std::optional<RegistryNode> root = RegistryFile::read(m_aFile, problem);
+    if (root)
+        return std::move(*root);
+    keepDamagedFileAside(problem);
+    if (!m_aBlocked.empty())
+        throw std::runtime_error(m_aBlocked);
+    return m_aRoot;
 }
 
 } // namespace workbench

@@ -143,7 +143,7 @@ ToolbarDefinition lcl_definition(const xmlNode* root) {
 std::optional<ToolbarDefinition> readToolbarDefinition(const std::filesystem::path& file,
                                                        const ProblemReport& report) {
     std::string error;
-    const std::optional<XmlFile> xml = XmlFile::parse(file, error);
+    const std::optional<XmlFile> xml = XmlFile::parse(file, error, XmlSource::Installed);
     if (!xml) {
         report(error);
         return std::nullopt;

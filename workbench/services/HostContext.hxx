@@ -4,6 +4,7 @@
 #include "HostOperations.hxx"
 #include "HostSetup.hxx"
 #include "Journal.hxx"
+#include "UserInterfaceThread.hxx"
 #include "document/DocumentEventHub.hxx"
 #include "system/HandlerRuns.hxx"
 #include "ui/ModuleToolbarStore.hxx"
@@ -33,8 +34,8 @@ struct HostServices {
 };
 
 /// What every service of one stand-in host shares: its files, its journal, its faults, the
-/// stored toolbar configuration of its modules and their user-interface configurations, and
-/// its own listeners of document events.
+/// stored toolbar configuration of its modules and their user-interface configurations, its
+/// own listeners of document events, and its user-interface thread, the thread that made it.
 struct HostContext {
     explicit HostContext(HostSetup hostSetup)
         : setup(std::move(hostSetup)), journal(setup.journalCapacity) {}
@@ -55,6 +56,7 @@ struct HostContext {
     /// Shared with the threads that wait for the URL handler, which may outlive the host.
     std::shared_ptr<HandlerRuns> handlerRuns = std::make_shared<HandlerRuns>();
     HostServices services;
+    UserInterfaceThread userInterface;
 };
 
 /// How often each host operation was called, by name, as the journal has it since it was last

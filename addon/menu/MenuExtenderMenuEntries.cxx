@@ -27,12 +27,18 @@ Reference<XPropertySet> lcl_CreateElement(const Reference<XMultiServiceFactory>&
                                    UNO_QUERY_THROW);
 }
 
+/// Labels `xEntry` with the store's text for `pCommand` and has it run that command.
+void lcl_SetLabelAndCommand(const Reference<XPropertySet>& xEntry,
+                            const PersistentOptions& rOptions, const char* pCommand) {
+    xEntry->setPropertyValue("Text", Any(rOptions.getString(pCommand)));
+    xEntry->setPropertyValue("CommandURL", Any(OUString::createFromAscii(pCommand)));
+}
+
 /// A new entry that runs `pCommand`, labelled with the store's text for it.
 Reference<XPropertySet> lcl_CreateEntry(const Reference<XMultiServiceFactory>& xFactory,
                                         const PersistentOptions& rOptions, const char* pCommand) {
     Reference<XPropertySet> xEntry = lcl_CreateElement(xFactory, ACTION_TRIGGER);
-    xEntry->setPropertyValue("Text", Any(rOptions.getString(pCommand)));
-    xEntry->setPropertyValue("CommandURL", Any(OUString::createFromAscii(pCommand)));
+    lcl_SetLabelAndCommand(xEntry, rOptions, pCommand);
     return xEntry;
 }
 
@@ -54,12 +60,13 @@ bool MenuExtender::InsertMenuEntries(const ContextMenuExecuteEvent& rEvent,
         if (!xFactory.is())
             return true;
 
-        const Reference<XPropertySet> xSubMenuEntry =
-            lcl_CreateEntry(xFactory, *pPersistentOptions, SUBMENU_COMMAND);
+        // The submenu entry gets its submenu before its label and command.
+        const Reference<XPropertySet> xSubMenuEntry = lcl_CreateElement(xFactory, ACTION_TRIGGER);
         const Reference<XIndexContainer> xSubMenu(
             xFactory->createInstance(OUString::createFromAscii(ACTION_TRIGGER_CONTAINER)),
             UNO_QUERY_THROW);
         xSubMenuEntry->setPropertyValue("SubContainer", Any(xSubMenu));
+        lcl_SetLabelAndCommand(xSubMenuEntry, *pPersistentOptions, SUBMENU_COMMAND);
         lcl_Insert(xMenu, 0, xSubMenuEntry);
         lcl_Insert(xMenu, 1, lcl_CreateElement(xFactory, ACTION_TRIGGER_SEPARATOR));
 

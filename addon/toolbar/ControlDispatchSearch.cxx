@@ -72,11 +72,15 @@ void ControlDispatch::chooseSearchType(const Sequence<PropertyValue>& lArgs) {
     PersistentOptions* pOptions = GetOrCreateOptions(mxMSF);
     OUString aText;
     lcl_FirstText(lArgs, aText);
-    if (aText.equals(pOptions->getString("SearchWeb")))
+    // All three labels are read first, whichever one the text turns out to match.
+    const OUString aSearchWebText = pOptions->getString("SearchWeb");
+    const OUString aSearchDesktopText = pOptions->getString("SearchDesktop");
+    const OUString aSearchDocumentText = pOptions->getString("SearchDocument");
+    if (aText.equals(aSearchWebText))
         m_nSearchType = SEARCH_WEB;
-    else if (aText.equals(pOptions->getString("SearchDesktop")))
+    else if (aText.equals(aSearchDesktopText))
         m_nSearchType = SEARCH_DESKTOP;
-    else if (aText.equals(pOptions->getString("SearchDocument")))
+    else if (aText.equals(aSearchDocumentText))
         m_nSearchType = SEARCH_DOCUMENT;
     // Stored even when unchanged, so the next window starts with the type in force.
     pOptions->setSearchButtonState(getStringFromSearchType(m_nSearchType));

@@ -5,6 +5,7 @@
 #include "HostSetup.hxx"
 #include "Journal.hxx"
 #include "configuration/ProfileWarning.hxx"
+#include "UserInterfaceThread.hxx"
 #include "document/DocumentEventHub.hxx"
 #include "system/HandlerRuns.hxx"
 #include "ui/ModuleToolbarStore.hxx"
@@ -35,8 +36,8 @@ struct HostServices {
 };
 
 /// What every service of one stand-in host shares: its files, its journal, its faults, the
-/// stored toolbar configuration of its modules and their user-interface configurations, and
-/// its own listeners of document events.
+/// stored toolbar configuration of its modules and their user-interface configurations, its
+/// own listeners of document events, and its user-interface thread, the thread that made it.
 struct HostContext {
     explicit HostContext(HostSetup hostSetup)
         : setup(std::move(hostSetup)), journal(setup.journalCapacity) {}
@@ -62,6 +63,7 @@ struct HostContext {
     std::atomic<std::size_t> openWindows{0};
     /// Given once, when the profile first cannot be written.
     ProfileWarning profileWarning;
+    UserInterfaceThread userInterface;
 };
 
 /// How often each host operation was called, by name, as the journal has it since it was last

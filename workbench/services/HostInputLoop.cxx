@@ -6,6 +6,10 @@ namespace workbench {
 
 std::optional<std::string> failureOfPersonAction(HostContext& rHost, std::string_view what,
                                                  const std::function<void()>& action) {
+    // As a toolkit's event loop does, the host first shows what other threads handed it, such
+    // as windows of documents they opened.
+    if (rHost.userInterface.isCurrent())
+        rHost.userInterface.runHanded();
     try {
         action();
         return std::nullopt;

@@ -15,7 +15,8 @@ namespace workbench {
 /// journals it as "Host.inputFailed <what>: <message>" and goes on with the next input, as the
 /// host does for every failure of a component it called. Anything else is no component's
 /// failure and goes on up. Returns the message of the host exception that ended the action,
-/// for a host that tells the person too; nothing when the action ran to its end.
+/// for a host that tells the person too; nothing when the action ran to its end. Called on the
+/// user-interface thread, it first runs what other threads handed that thread.
 std::optional<std::string> failureOfPersonAction(HostContext& rHost, std::string_view what,
                                                  const std::function<void()>& action);
 

@@ -1,10 +1,10 @@
 // Documents opened on several threads at once while the user works windows that are already
-// open. The host runs the add-on's job on the thread that opens the document, so the job sets
-// windows up on those threads; the open windows, their toolbars, context menus and the add-on's
-// dispatch objects belong to the user-interface thread, the test's own. So only the windows the
-// user works have the add-on's protocol handler (registered on their frames here, on the
-// user-interface thread): the frames of the others find none, and their toolbars never reach
-// the add-on's registry from another thread.
+// open, resets the main toolbars of their modules, opens context menus and toggles the search
+// toolbar. Windows belong to the host's user-interface thread, the test's own: a thread that
+// opens a document hands its window to that thread to be shown, and its closing too, and the
+// user-interface thread serves them between the things the user does. So every window, also
+// those opened elsewhere, has the add-on's protocol handler and its job's set-up, and a reset
+// reaches windows that other threads are opening and closing.
 #include <AddonServices.hxx>
 #include <DispatchFixture.hxx>
 #include <SetupFixture.hxx>
@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -40,8 +41,18 @@ protected:
         }();
     }
 
+    /// The user resets the main toolbar of text and drawing documents: every open window of
+    /// those modules rebuilds it, those that other threads are opening and closing too.
+    void resetMainToolbars() {
+        for (const char* pModule :
+             {workbench::TEXT_DOCUMENT_MODULE, workbench::DRAWING_DOCUMENT_MODULE})
+            setup_test::moduleConfiguration(host().host(), pModule)
+                ->resetToolbar(OUString("private:resource/toolbar/standardbar"));
+    }
+
     /// Opens windows one after another on the calling thread, text and drawing windows in
-    /// turn, and closes each again; how often each had the toggle button on its main toolbar.
+    /// turn, routes the add-on's commands in each and closes it again; how often each had the
+    /// toggle button on its main toolbar.
     std::vector<int> openAndCloseWindows() {
         std::vector<int> aButtons;
         for (int nWindow = 0; nWindow < WINDOWS_PER_THREAD; ++nWindow) {
@@ -50,13 +61,20 @@ protected:
                 bText ? Reference<XFrame>(testing_support::openText(host().host(), {"text"}).frame)
                       : Reference<XFrame>(
                             workbench::openDrawingWindow(host().host().context, {}).frame);
-            aButtons.push_back(
-                setup_test::toggleButtonsOn(xFrame, bText ? workbench::TEXT_DOCUMENT_MODULE
-                                                          : workbench::DRAWING_DOCUMENT_MODULE));
+            // What the user sees of a window is the user-interface thread's to read.
+            aButtons.push_back(context().userInterface.call([&] {
+                routeSearchCommands(xFrame);
+                return setup_test::toggleButtonsOn(xFrame,
+                                                   bText ? workbench::TEXT_DOCUMENT_MODULE
+                                                         : workbench::DRAWING_DOCUMENT_MODULE);
+            }));
             xFrame->dispose();
         }
+        ++m_nFinishedThreads;
         return aButtons;
     }
+
+    std::atomic<int> m_nFinishedThreads = 0;
 };
 
 TEST_F(WindowThreadsTest, DocumentsOpenOnSeveralThreadsWhileTheUserWorksOpenWindows) {
@@ -70,19 +88,24 @@ TEST_F(WindowThreadsTest, DocumentsOpenOnSeveralThreadsWhileTheUserWorksOpenWind
     std::vector<std::thread> aThreads;
     for (std::vector<int>& rButtons : aButtonsPerThread)
         aThreads.emplace_back([this, &rButtons] { rButtons = openAndCloseWindows(); });
+    // The user goes on working until every thread is done, serving what they hand over.
     std::vector<std::string> aProblems;
-    for (int nRound = 0; nRound < ROUNDS_OF_WORK; ++nRound)
+    int nRounds = 0;
+    for (; nRounds < ROUNDS_OF_WORK || m_nFinishedThreads < OPENING_THREADS; ++nRounds) {
         for (const workbench::TextWindow& rWindow : aWorked)
             aProblems.push_back(testing_support::workWindow(rWindow, context()));
+        resetMainToolbars();
+        context().userInterface.runHanded();
+    }
     for (std::thread& rThread : aThreads)
         rThread.join();
 
-    EXPECT_EQ(aProblems, std::vector<std::string>(ROUNDS_OF_WORK * WORKED_WINDOWS));
+    EXPECT_EQ(aProblems, std::vector<std::string>(nRounds * WORKED_WINDOWS));
     EXPECT_EQ(aButtonsPerThread, std::vector<std::vector<int>>(
                                      OPENING_THREADS, std::vector<int>(WINDOWS_PER_THREAD, 1)));
     EXPECT_EQ(context().journal.count("Job.failed"), 0u);
     EXPECT_EQ(context().journal.count("SystemShellExecute.launch"),
-              static_cast<std::size_t>(ROUNDS_OF_WORK * WORKED_WINDOWS));
+              static_cast<std::size_t>(nRounds * WORKED_WINDOWS));
 }
 
 } // namespace

@@ -210,6 +210,35 @@ TEST_F(ContextMenuTest, EveryMenuGetsOneSubmenuOfItsOwn) {
     EXPECT_EQ(describe(aSecond), describe(aFirst));
 }
 
+// The submenu entry is made whole before it goes in: its submenu first, then that submenu set,
+// then the label read and set, then its command. A host that checks an entry as it is set up
+// sees it always with its submenu.
+TEST_F(ContextMenuTest, TheSubmenuEntryGetsItsSubmenuBeforeItsLabelAndCommand) {
+    const workbench::TextWindow aWindow = textWindow(4, 7);
+    context().journal.clear();
+    open(aWindow.view);
+
+    Strings aSteps;
+    for (const workbench::Journal::Entry& rEntry : context().journal.entries()) {
+        if (rEntry.operation == "ActionTriggerContainer.insertByIndex")
+            break;
+        if (rEntry.operation == "ActionTriggerContainer.createInstance" ||
+            rEntry.operation == "MenuEntry.setPropertyValue")
+            aSteps.push_back(rEntry.operation + " " + rEntry.detail);
+        else if (rEntry.operation == "ConfigurationAccess.getByName" &&
+                 rEntry.detail.ends_with(" vnd.qir.search:SubMenu"))
+            aSteps.push_back("the submenu's label is read");
+    }
+    EXPECT_EQ(
+        aSteps,
+        (Strings{"ActionTriggerContainer.createInstance com.qir.vost.ui.ActionTrigger",
+                 "ActionTriggerContainer.createInstance com.qir.vost.ui.ActionTriggerContainer",
+                 "MenuEntry.setPropertyValue com.qir.vost.ui.ActionTrigger SubContainer",
+                 "the submenu's label is read",
+                 "MenuEntry.setPropertyValue com.qir.vost.ui.ActionTrigger Text",
+                 "MenuEntry.setPropertyValue com.qir.vost.ui.ActionTrigger CommandURL"}));
+}
+
 struct FailureCase {
     const char* pName;
     ArmFault arm;

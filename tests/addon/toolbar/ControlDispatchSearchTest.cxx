@@ -231,6 +231,27 @@ TEST_F(ControlDispatchSearchTest, TheSearchButtonChoosesStoresAndRunsTheSearchTy
     }
 }
 
+// The three labels are read before the choice is compared with any of them, whichever entry
+// is chosen, so the host sees the same reads for every choice.
+TEST_F(ControlDispatchSearchTest, TheSearchButtonReadsAllThreeLabelsBeforeItCompares) {
+    const char* const aChoices[] = {"Search the Web", "Search the Desktop", "Search in Document",
+                                    "no such entry"};
+    const Strings aAllLabels = {"SearchWeb", "SearchDesktop", "SearchDocument"};
+    type(m_aToolbar, "term");
+    for (const char* pChoice : aChoices) {
+        SCOPED_TRACE(pChoice);
+        context().journal.clear();
+        run(m_aToolbar, "SearchExecute", chosen(pChoice));
+        Strings aLabelsRead;
+        for (const workbench::Journal::Entry& rEntry :
+             context().journal.entries("ConfigurationAccess.getByName"))
+            for (const std::string& rLabel : aAllLabels)
+                if (rEntry.detail.ends_with(" " + rLabel))
+                    aLabelsRead.push_back(rLabel);
+        EXPECT_EQ(aLabelsRead, aAllLabels);
+    }
+}
+
 TEST_F(ControlDispatchSearchTest, TheDocumentSearchSelectsTheNextOccurrenceInTheWindow) {
     const workbench::TextWindow aWindow = openTextWindow({"one Two", "two one two"});
     const BoundToolbar aToolbar = bindToolbar(aWindow.frame);

@@ -111,6 +111,11 @@ void Frame::dispose() {
 }
 
 void Frame::close() {
+    // A window closes on the user-interface thread, where its toolbars and menus are worked.
+    m_pContext->userInterface.call([this] { closeHere(); });
+}
+
+void Frame::closeHere() {
     if (m_bDisposed)
         return;
     m_bDisposed = true;

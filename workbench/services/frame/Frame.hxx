@@ -76,7 +76,8 @@ public:
     const vost::Reference<vost::XWindow>& containerWindow() const { return m_xContainerWindow; }
     /// The view shown, without a call through the seam; empty when none is or once closed.
     const vost::Reference<DocumentController>& view() const { return m_xController; }
-    /// The user closes the window: what dispose does, without a call through the seam.
+    /// The user closes the window: what dispose does, without a call through the seam. Either
+    /// is handed to the user-interface thread when called on another one.
     void close();
     std::size_t eventListenerCount() const { return m_aListeners.size(); }
 
@@ -113,6 +114,8 @@ private:
     /// Registers without binding the toolbars again.
     void keepProtocolHandler(const vost::OUString& rProtocol,
                              const vost::Reference<vost::XDispatchProvider>& xProvider);
+    /// close(), on the user-interface thread.
+    void closeHere();
     void closeLayout();
     /// Announces that the view shown, and its document unless `xKeptModel` is that one, are
     /// about to close (COMPONENT_DETACHING among them); whether the document closes.

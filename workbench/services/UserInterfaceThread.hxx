@@ -1,0 +1,57 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <type_traits>
+#include <utility>
+
+namespace workbench {
+
+/// The host's user-interface thread: the thread that made the host. Windows belong to it, with
+/// their views, toolbars, controls and menus; whatever is done to a window is done there. A
+/// document may still be opened on any thread, as real toolkits allow: that thread hands the
+/// showing of its window to the user-interface thread and waits for it, as it does for the
+/// closing. Like a toolkit's event loop, the user-interface thread runs what it was handed
+/// between the things a person does (runPersonAction, or runHanded directly); a thread that
+/// hands work over waits until it is served, so the user-interface thread must serve while it
+/// waits for such a thread.
+class UserInterfaceThread {
+public:
+    UserInterfaceThread() : m_aThread(std::this_thread::get_id()) {}
+    UserInterfaceThread(const UserInterfaceThread&) = delete;
+    UserInterfaceThread& operator=(const UserInterfaceThread&) = delete;
+
+    bool isCurrent() const { return std::this_thread::get_id() == m_aThread; }
+
+    /// `work()` run on the user-interface thread: at once when called there, otherwise handed
+    /// over and waited for. What it returns or raises comes back to the caller.
+    template <class Work> std::invoke_result_t<Work&> call(Work&& work) {
+        if (isCurrent())
+            return work();
+        // Shared with the queue, so the task outlives the moment its result is taken.
+        auto pTask = std::make_shared<std::packaged_task<std::invoke_result_t<Work&>()>>(
+            std::forward<Work>(work));
+        auto result = pTask->get_future();
+        hand([pTask] { (*pTask)(); });
+        return result.get();
+    }
+
+    /// Runs what other threads handed over so far, in the order they did; how many. On the
+    /// user-interface thread only.
+    std::size_t runHanded();
+
+private:
+    /// Queues `work` for the user-interface thread.
+    void hand(std::function<void()> work);
+    void checkCurrent(const char* pWhat) const;
+
+    const std::thread::id m_aThread;
+    std::mutex m_aMutex;
+    std::deque<std::function<void()>> m_aHanded;
+};
+
+} // namespace workbench

@@ -22,11 +22,20 @@ ListenerItem lcl_NewItem(const Reference<XFrame>& xFrame) {
 
 } // namespace
 
+ListenerHelper::~ListenerHelper() {
+    const std::unique_ptr<AllListeners> pItems = std::move(aListeners);
+}
+
+const AllListeners& ListenerHelper::Listeners() const {
+    static const AllListeners s_aNone;
+    return aListeners ? *aListeners : s_aNone;
+}
+
 void ListenerHelper::AddListener(const Reference<XFrame>& xFrame,
                                  const Reference<XStatusListener>& xControl,
                                  const OUString& aCommand) {
-    const AllListeners::iterator pItem = FindItem(xFrame);
-    if (pItem == aListeners.end())
+    ListenerItem* const pItem = FindItem(xFrame);
+    if (!pItem)
         return;
     pItem->aContainer[aCommand].push_back(xControl);
 }
@@ -34,8 +43,8 @@ void ListenerHelper::AddListener(const Reference<XFrame>& xFrame,
 void ListenerHelper::RemoveListener(const Reference<XFrame>& xFrame,
                                     const Reference<XStatusListener>& xControl,
                                     const OUString& aCommand) {
-    const AllListeners::iterator pItem = FindItem(xFrame);
-    if (pItem == aListeners.end())
+    ListenerItem* const pItem = FindItem(xFrame);
+    if (!pItem)
         return;
     const ListenerMap::iterator pList = pItem->aContainer.find(aCommand);
     if (pList == pItem->aContainer.end())
@@ -51,8 +60,8 @@ void ListenerHelper::RemoveListener(const Reference<XFrame>& xFrame,
 
 void ListenerHelper::Notify(const Reference<XFrame>& xFrame, const OUString& aCommand,
                             FeatureStateEvent& rEvent) {
-    const AllListeners::iterator pItem = FindItem(xFrame);
-    if (pItem == aListeners.end())
+    ListenerItem* const pItem = FindItem(xFrame);
+    if (!pItem)
         return;
     const DispatchMap::const_iterator pDispatch = pItem->aDispatchMap.find(aCommand);
     rEvent.Source =
@@ -69,8 +78,8 @@ void ListenerHelper::Notify(const Reference<XFrame>& xFrame, const OUString& aCo
 
 Reference<XDispatch> ListenerHelper::GetDispatch(const Reference<XFrame>& xFrame,
                                                  const OUString& aCommand) {
-    const AllListeners::iterator pItem = FindItem(xFrame);
-    if (pItem == aListeners.end())
+    const ListenerItem* const pItem = FindItem(xFrame);
+    if (!pItem)
         return Reference<XDispatch>();
     const DispatchMap::const_iterator pDispatch = pItem->aDispatchMap.find(aCommand);
     return pDispatch == pItem->aDispatchMap.end() ? Reference<XDispatch>() : pDispatch->second;
@@ -78,8 +87,7 @@ Reference<XDispatch> ListenerHelper::GetDispatch(const Reference<XFrame>& xFrame
 
 void ListenerHelper::AddDispatch(const Reference<XDispatch>& xDispatch,
                                  const Reference<XFrame>& xFrame, const OUString& aCommand) {
-    const AllListeners::iterator pItem = FindItem(xFrame);
-    if (pItem != aListeners.end()) {
+    if (ListenerItem* const pItem = FindItem(xFrame)) {
         // The object replaced goes only after the map holds the new one.
         const Reference<XDispatch> xReplaced =
             std::exchange(pItem->aDispatchMap[aCommand], xDispatch);
@@ -87,36 +95,21 @@ void ListenerHelper::AddDispatch(const Reference<XDispatch>& xDispatch,
     }
     ListenerItem aItem = lcl_NewItem(xFrame);
     aItem.aDispatchMap[aCommand] = xDispatch;
-    aListeners.push_back(std::move(aItem));
+    if (!aListeners)
+        aListeners = std::make_unique<AllListeners>();
+    aListeners->append(std::move(aItem));
     xFrame->addEventListener(new ListenerItemEventListener(xFrame));
 }
 
 void ListenerHelper::RemoveItem(const Reference<XFrame>& xFrame) {
-    const AllListeners::iterator pItem = FindItem(xFrame);
-    if (pItem == aListeners.end())
+    ListenerItem* const pItem = FindItem(xFrame);
+    if (!pItem)
         return;
     // The item's last references are released only after it has left the list: the
     // destructors of its dispatch objects and listeners may call the registry again.
-    const ListenerItem aRemoved = std::move(*pItem);
-    aListeners.erase(pItem);
+    const ListenerItem aRemoved = aListeners->remove(*pItem);
 }
 
-AllListeners::iterator ListenerHelper::FindItem(const Reference<XFrame>& xFrame) {
-    // The dispatch objects of a window pass the very reference its item was made with, and the
-    // same pointer is the same window: most lookups end here, without a query.
-    const AllListeners::iterator pSamePointer =
-        std::find_if(aListeners.begin(), aListeners.end(), [&xFrame](const ListenerItem& rItem) {
-            return rItem.xFrame.get() == xFrame.get();
-        });
-    if (pSamePointer != aListeners.end())
-        return pSamePointer;
-    // Otherwise one query for the window asked about; each item's identity was taken when it
-    // was made, so a window the registry does not know costs a pointer comparison per item.
-    const Reference<XInterface> xIdentity(xFrame, UNO_QUERY);
-    if (!xIdentity.is())
-        return aListeners.end();
-    return std::find_if(aListeners.begin(), aListeners.end(),
-                        [&xIdentity](const ListenerItem& rItem) {
-                            return rItem.xFrameIdentity.get() == xIdentity.get();
-                        });
+ListenerItem* ListenerHelper::FindItem(const Reference<XFrame>& xFrame) {
+    return aListeners ? aListeners->find(xFrame) : nullptr;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "ListenerItem.hxx"
+#include "AllListeners.hxx"
+
+#include <memory>
 
 #include <vost/frame/FeatureStateEvent.hxx>
 
@@ -9,6 +11,12 @@
 /// the host's user-interface thread, so nothing here locks.
 class ListenerHelper {
 public:
+    constexpr ListenerHelper() = default;
+    /// Takes the items out first, so that a destructor they run finds the registry empty.
+    ~ListenerHelper();
+    ListenerHelper(const ListenerHelper&) = delete;
+    ListenerHelper& operator=(const ListenerHelper&) = delete;
+
     /// Appends `xControl` to the listeners of `aCommand` in the window's item. A window the
     /// registry does not know is left alone: the call changes nothing.
     void AddListener(const vost::Reference<vost::XFrame>& xFrame,
@@ -36,13 +44,15 @@ public:
     void RemoveItem(const vost::Reference<vost::XFrame>& xFrame);
 
     /// The items, one per known window, in the order the windows were first seen.
-    const AllListeners& Listeners() const { return aListeners; }
+    const AllListeners& Listeners() const;
 
 private:
-    /// The item of `xFrame`: the first one whose window is that same object, or the end.
-    AllListeners::iterator FindItem(const vost::Reference<vost::XFrame>& xFrame);
+    /// The item of `xFrame`: the one whose window is that same object, or null.
+    ListenerItem* FindItem(const vost::Reference<vost::XFrame>& xFrame);
 
-    AllListeners aListeners;
+    /// Made with the first item: the standard library's hash maps cannot be made when the
+    /// library is loaded, before any code runs, as the registry must be.
+    std::unique_ptr<AllListeners> aListeners;
 };
 
 /// The process-wide registry. Constant-initialized, so it exists before any other static code of

@@ -43,6 +43,3 @@ struct ListenerItem {
     /// pointer compares the window's identity without a query per item.
     vost::Reference<vost::XInterface> xFrameIdentity;
 };
-
-/// One item per window, in the order the windows were first seen.
-using AllListeners = std::vector<ListenerItem>;

@@ -4,7 +4,7 @@
 // these should depend on the other windows, so the cost per window should stay flat from 10 to
 // 1,000 open windows. Opening and closing the window itself is the host's and not measured.
 // The open windows are of the new window's module, or of another one: the host keeps a list of
-// each module's windows, which its opening and closing walk.
+// each module's windows, which its opening and closing change.
 //
 // SetUpWholeWindow measures all a person waits for when a text window opens in a host with the
 // add-on installed, the host's own work included: the window, the job run by the host's job

@@ -166,7 +166,7 @@ TEST_F(RegistryTest, AListenerForAWindowWithoutItemIsIgnored) {
     aListenerHelper.AddListener(xUnknown, xListener.get(), "SearchText");
 
     EXPECT_EQ(registeredFrames(), (std::vector<Reference<XFrame>>{xKnown}));
-    EXPECT_TRUE(aListenerHelper.Listeners()[0].aContainer.empty());
+    EXPECT_TRUE(aListenerHelper.Listeners().front().aContainer.empty());
     FeatureStateEvent aEvent;
     aListenerHelper.Notify(xUnknown, "SearchText", aEvent);
     aListenerHelper.Notify(xKnown, "SearchText", aEvent);
@@ -234,6 +234,40 @@ TEST_F(RegistryTest, DisposingOneWindowKeepsTheOthersInOrder) {
     FeatureStateEvent aEvent;
     aListenerHelper.Notify(xThird, "SearchText", aEvent);
     EXPECT_EQ(xListener->count(), 1u);
+}
+
+// Windows closed first, in the middle and last leave the others in the order they were first
+// seen, each still found with its own dispatch object; and windows opened after them, which
+// may take the memory of closed ones, are never taken for a closed one.
+TEST_F(RegistryTest, ManyWindowsKeepTheirOrderAndAreFoundAfterOthersClose) {
+    std::vector<Reference<XFrame>> aFrames;
+    std::vector<Reference<XDispatch>> aDispatches;
+    for (int n = 0; n < 40; ++n) {
+        aFrames.push_back(textFrame("window " + std::to_string(n)));
+        aDispatches.push_back(newDispatch(aFrames.back()));
+        aListenerHelper.AddDispatch(aDispatches.back(), aFrames.back(), "SearchText");
+    }
+    for (const std::size_t nClosed : {39u, 17u, 0u}) {
+        closeWindow(aFrames[nClosed]);
+        aFrames.erase(aFrames.begin() + static_cast<std::ptrdiff_t>(nClosed));
+        aDispatches.erase(aDispatches.begin() + static_cast<std::ptrdiff_t>(nClosed));
+    }
+
+    EXPECT_EQ(registeredFrames(), aFrames);
+    for (std::size_t n = 0; n < aFrames.size(); ++n)
+        EXPECT_EQ(aListenerHelper.GetDispatch(aFrames[n], "SearchText"), aDispatches[n])
+            << "window " << n;
+    for (int n = 0; n < 20; ++n) {
+        const Reference<XFrame> xNew = textFrame("new");
+        EXPECT_FALSE(aListenerHelper.GetDispatch(xNew, "SearchText").is());
+        const Reference<XDispatch> xNewDispatch = newDispatch(xNew);
+        aListenerHelper.AddDispatch(xNewDispatch, xNew, "SearchText");
+        EXPECT_EQ(aListenerHelper.GetDispatch(xNew, "SearchText"), xNewDispatch);
+        EXPECT_EQ(aListenerHelper.Listeners().size(), aFrames.size() + 1);
+        closeWindow(xNew);
+    }
+    for (const Reference<XFrame>& xFrame : aFrames)
+        closeWindow(xFrame);
 }
 
 // A listener that changes the registry while it is told: the call goes on over the listeners

@@ -293,6 +293,33 @@ TEST_F(LayoutManagerTest, AnAddonToolbarNamingItsModulesIsMadeInTheirWindowsOnly
     EXPECT_EQ(other.context->journal.count("Configuration.problem"), 0u);
 }
 
+// A rebuild reaches a module's open windows in the order they opened: closing the first, one
+// in the middle and the last leaves the others in it, and a window opened later comes last,
+// even where it takes the memory of one that closed.
+TEST_F(LayoutManagerTest, AModulesOpenWindowsStayInTheOrderTheyOpened) {
+    std::vector<TextWindow> aOpen;
+    for (int n = 0; n < 8; ++n)
+        aOpen.push_back(openText(host.host(), {"text"}));
+    const DatabaseWindow aOtherModule = openDatabaseWindow(host.host().context);
+    for (const std::size_t nClosed : {7u, 3u, 0u}) {
+        aOpen[nClosed].frame->dispose();
+        aOpen.erase(aOpen.begin() + static_cast<std::ptrdiff_t>(nClosed));
+    }
+    for (int n = 0; n < 3; ++n)
+        aOpen.push_back(openText(host.host(), {"later"}));
+
+    std::vector<Reference<XLayoutManager>> aExpected;
+    for (const TextWindow& rWindow : aOpen)
+        aExpected.push_back(layoutManagerOf(rWindow.frame));
+    EXPECT_EQ(host.context().toolbars.openWindows(TEXT_DOCUMENT_MODULE), aExpected);
+    EXPECT_EQ(host.context().toolbars.openWindows(DATABASE_DOCUMENT_MODULE),
+              std::vector<Reference<XLayoutManager>>{layoutManagerOf(aOtherModule.frame)});
+    for (const TextWindow& rWindow : aOpen)
+        rWindow.frame->dispose();
+    aOtherModule.frame->dispose();
+    EXPECT_TRUE(host.context().toolbars.openWindows(TEXT_DOCUMENT_MODULE).empty());
+}
+
 TEST_F(LayoutManagerTest, ClosingWindowsFreesTheirLayoutsToolbarsAndListeners) {
     const std::int64_t nBefore = getLiveObjectCount();
     {

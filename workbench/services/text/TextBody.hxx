@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace workbench {
@@ -37,6 +38,8 @@ public:
 
     // Reading back.
     vost::OUString content() const { return vost::OUString(m_aText); }
+    /// The text where it lies, valid until the next edit: read without a copy.
+    std::u16string_view text() const { return m_aText; }
     std::vector<vost::OUString> paragraphs() const;
     std::int32_t length() const { return static_cast<std::int32_t>(m_aText.size()); }
     vost::OUString textOf(const TextSpan& rSpan) const;

@@ -127,9 +127,8 @@ void TextController::executeSearch(const Sequence<PropertyValue>& lArgs) {
                                                        : "no search string: nothing searched");
         return;
     }
-    const OUString aText = m_xDocument->body().content();
     const std::optional<TextSpan> found =
-        findOccurrenceWrapping(aText.view(), sTerm->view(), searchStart());
+        findOccurrenceWrapping(m_xDocument->body().text(), sTerm->view(), searchStart());
     std::string aDetail = sTerm->toUtf8();
     context().note("TextView.ExecuteSearch",
                    found ? aDetail.append(": found at ").append(std::to_string(found->start))

@@ -105,20 +105,28 @@ std::optional<ToolbarItems> ModuleToolbarStore::installedItems(const OUString& r
 void ModuleToolbarStore::addWindow(const OUString& rModule,
                                    const Reference<XLayoutManager>& xLayoutManager) {
     const std::lock_guard<std::mutex> guard(m_aMutex);
-    m_aWindows[rModule].emplace_back(xLayoutManager);
+    ModuleWindows& rWindows = m_aWindows[rModule];
+    // A layout manager that went without leaving may have left its address to this one.
+    if (const auto it = rWindows.byLayoutManager.find(xLayoutManager.get());
+        it != rWindows.byLayoutManager.end())
+        rWindows.byOpening.erase(it->second);
+    const std::uint64_t nOpening = rWindows.nNextOpening++;
+    rWindows.byOpening.emplace(nOpening, xLayoutManager);
+    rWindows.byLayoutManager[xLayoutManager.get()] = nOpening;
 }
 
 void ModuleToolbarStore::removeWindow(const OUString& rModule,
                                       const Reference<XLayoutManager>& xLayoutManager) {
     const std::lock_guard<std::mutex> guard(m_aMutex);
-    auto it = m_aWindows.find(rModule);
+    const auto it = m_aWindows.find(rModule);
     if (it == m_aWindows.end())
         return;
-    // Windows whose layout manager is already gone leave with it.
-    std::erase_if(it->second, [&](const WeakReference<XLayoutManager>& rWindow) {
-        const Reference<XLayoutManager> xWindow = rWindow.get();
-        return !xWindow.is() || xWindow == xLayoutManager;
-    });
+    ModuleWindows& rWindows = it->second;
+    if (const auto pWindow = rWindows.byLayoutManager.find(xLayoutManager.get());
+        pWindow != rWindows.byLayoutManager.end()) {
+        rWindows.byOpening.erase(pWindow->second);
+        rWindows.byLayoutManager.erase(pWindow);
+    }
 }
 
 std::vector<Reference<XLayoutManager>>
@@ -126,8 +134,8 @@ ModuleToolbarStore::openWindows(const OUString& rModule) const {
     std::vector<Reference<XLayoutManager>> windows;
     const std::lock_guard<std::mutex> guard(m_aMutex);
     if (auto it = m_aWindows.find(rModule); it != m_aWindows.end())
-        for (const WeakReference<XLayoutManager>& rWindow : it->second)
-            if (Reference<XLayoutManager> xWindow = rWindow.get(); xWindow.is())
+        for (const auto& rOpened : it->second.byOpening)
+            if (Reference<XLayoutManager> xWindow = rOpened.second.get(); xWindow.is())
                 windows.push_back(std::move(xWindow));
     return windows;
 }

@@ -5,9 +5,11 @@
 #include <vost/WeakReferenceHelper.hxx>
 #include <vost/frame/XLayoutManager.hxx>
 
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -60,6 +62,7 @@ public:
     /// The layout manager of a window of the module that opened; kept weakly.
     void addWindow(const vost::OUString& rModule,
                    const vost::Reference<vost::XLayoutManager>& xLayoutManager);
+    /// Forgets the window, at the same cost however many windows the module has open.
     void removeWindow(const vost::OUString& rModule,
                       const vost::Reference<vost::XLayoutManager>& xLayoutManager);
     /// The layout managers of the module's open windows, in the order they opened.
@@ -73,10 +76,18 @@ private:
     std::optional<ToolbarItems> installedItems(const vost::OUString& rModule,
                                                const vost::OUString& rResourceURL) const;
 
+    /// The open windows of one module by the order they opened in, and where each one is in
+    /// that order by its layout manager.
+    struct ModuleWindows {
+        std::uint64_t nNextOpening = 0;
+        std::map<std::uint64_t, vost::WeakReference<vost::XLayoutManager>> byOpening;
+        std::unordered_map<const vost::XLayoutManager*, std::uint64_t> byLayoutManager;
+    };
+
     mutable std::mutex m_aMutex;
     std::vector<ToolbarDefinition> m_aAddonToolbars;
     std::map<Key, ToolbarItems> m_aStored;
-    std::map<vost::OUString, std::vector<vost::WeakReference<vost::XLayoutManager>>> m_aWindows;
+    std::map<vost::OUString, ModuleWindows> m_aWindows;
 };
 
 } // namespace workbench

@@ -31,7 +31,7 @@ bool QueryBoxAnswers::ask(const std::string& caption, const std::string& message
                           std::istream* pTerminal) {
     const std::lock_guard<std::mutex> guard(m_aMutex);
     m_rOut << "Message box \"" << caption << "\": " << message << "\n";
-    if (pTerminal)
+    if (pTerminal && !m_bNext)
         return askTerminal(m_rOut, *pTerminal);
     const bool bYes = m_bNext.value_or(false);
     m_bNext.reset();

@@ -12,6 +12,10 @@ namespace workbench_app {
 /// `commands` (a script: each echoed with its number; `#` starts a comment), drawing the
 /// window after each command that changes it, and ends the host. Returns the exit status: 1
 /// when a line or the start failed, 0 otherwise.
+/// Refusals and the host's messages go to `errors`, the drawing to `out`.
+int runSession(const SessionOptions& options, LineSource& commands, std::ostream& out,
+               std::ostream& errors);
+/// The same with everything on `out`.
 int runSession(const SessionOptions& options, LineSource& commands, std::ostream& out);
 /// The same for a script read from `commands`.
 int runSession(const SessionOptions& options, std::istream& commands, std::ostream& out);

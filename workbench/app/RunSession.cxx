@@ -139,7 +139,10 @@ int runSession(const SessionOptions& options, LineSource& commands, std::ostream
     const std::int64_t nObjectsBefore = vost::getLiveObjectCount();
     {
         Session session(options, out, errors);
-        nFailures = session.startupFailures() + SessionRunner(session, commands).run();
+        const std::size_t nRefused = SessionRunner(session, commands).run();
+        // A person sees each refusal as it comes and types again; a script's caller learns of
+        // them only from the status.
+        nFailures = session.startupFailures() + (commands.isInteractive() ? 0 : nRefused);
     }
     out << "The workbench has closed every window and ended.\n";
     // What is left once the add-on is unloaded, for whoever looks for leaks; to anyone else it

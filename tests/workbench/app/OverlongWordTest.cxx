@@ -26,8 +26,21 @@ void* allocate(std::size_t nSize) {
 
 } // namespace
 
+// Every form the standard library may call, so that no block is freed by another family.
 void* operator new(std::size_t nSize) { return allocate(nSize); }
 void* operator new[](std::size_t nSize) { return allocate(nSize); }
+void* operator new(std::size_t nSize, const std::nothrow_t&) noexcept {
+    try {
+        return allocate(nSize);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t nSize, const std::nothrow_t& tag) noexcept {
+    return operator new(nSize, tag);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }

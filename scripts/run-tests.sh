@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures, builds and tests each preset given (default: every preset: dev asan tsan release
-# fuzz) and stops at the first failure. Every build runs every suite.
+# fuzz) and stops at the first failure. Every build runs every suite. JOBS limits the build's
+# parallel jobs (default: one per processor).
 set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -13,7 +14,8 @@ else
     presets=(dev asan tsan release fuzz)
 fi
 
-jobs="$(nproc)"
+# JOBS=4 bash scripts/run-tests.sh keeps the build to four jobs on a shared or small machine.
+jobs="${JOBS:-$(nproc)}"
 passed_presets=()
 tests_passed=0
 tests_failed=0

@@ -13,8 +13,13 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 workbench="${TREVIK_WORKBENCH:-}"
 if [[ -z "$workbench" ]]; then
     bash scripts/setup-deps.sh
-    cmake --preset dev >/dev/null
-    cmake --build --preset dev -j "$(nproc)" --target trevik-workbench trevik
+    # Configured once: configuring again writes the build's time into the add-on's version
+    # header, and so would recompile and relink the add-on on every run. The build itself
+    # configures again whenever a CMake file changed.
+    if [[ ! -f build/dev/CMakeCache.txt ]]; then
+        cmake --preset dev >/dev/null
+    fi
+    cmake --build --preset dev -j "${JOBS:-$(nproc)}" --target trevik-workbench trevik
     workbench="build/dev/workbench/app/trevik-workbench"
 fi
 

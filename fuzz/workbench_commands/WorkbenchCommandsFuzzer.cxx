@@ -178,6 +178,7 @@ SessionOptions hostWithoutAddon() {
     options.profileDir = scratchProfile();
     options.addonLibrary = scratchProfile().parent_path() / "no-add-on.so";
     options.urlHandler = "true";
+    options.verbose = true;
     return options;
 }
 

@@ -14,10 +14,13 @@ socket="$work/tmux.socket"
 tmux_() { tmux -S "$socket" "$@"; }
 trap 'tmux_ kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 
-tmux_ -f /dev/null new-session -d -x 200 -y 50 \
-    "$workbench --profile $work/profile --url-handler $recorder; echo WORKBENCH-ENDED; sleep 600"
+# The C locale outside: the workbench must still edit lines in UTF-8. Run twice: the first
+# run ends with Ctrl-D, the second with quit.
+run="env LC_ALL=C LANG=C $workbench --profile $work/profile --url-handler $recorder"
+tmux_ -u -f /dev/null new-session -d -x 200 -y 50 \
+    "$run; echo WORKBENCH-ENDED status \$?; $run; echo SECOND-ENDED status \$?; sleep 600"
 
-screen() { tmux_ capture-pane -p -J -S -200; }
+screen() { tmux_ capture-pane -p -J -S -5000; }
 
 # Waits until the screen shows `text`; the deadline only guards against a hang.
 waitFor() {
@@ -33,23 +36,73 @@ waitFor() {
     exit 1
 }
 
-waitFor "trevik> "
-# "ty" and Tab complete to "type".
 # Text goes literally (-l): tmux would take "enter" for the key.
 typeKeys() { tmux_ send-keys -l "$1"; }
+typeLine() {
+    typeKeys "$1"
+    tmux_ send-keys Enter
+}
+
+waitFor "trevik> "
+# "ty" and Tab complete to "type"; every character typed arrives, in the box and in the URL.
 typeKeys "ty"
 tmux_ send-keys Tab
-typeKeys "lighthouse"
-tmux_ send-keys Enter
-waitFor '[Search term: "lighthouse" v]'
-typeKeys "enter"
-tmux_ send-keys Enter
-waitFor "URL handed to the URL handler: https://www.bing.com/search?q=lighthouse&setlang=en-US"
-typeKeys "histroy"
-tmux_ send-keys Enter
+typeLine "München"
+waitFor '[Search term: "München" v]'
+typeLine "enter"
+waitFor "URL handed to the URL handler: https://www.bing.com/search?q=M%C3%BCnchen&setlang=en-US"
+for term in "東京:%E6%9D%B1%E4%BA%AC" "😀:%F0%9F%98%80"; do
+    typeLine "clear"
+    typeLine "type ${term%%:*}"
+    waitFor "[Search term: \"${term%%:*}\" v]"
+    typeLine "enter"
+    waitFor "URL handed to the URL handler: https://www.bing.com/search?q=${term#*:}&setlang=en-US"
+done
+typeLine "histroy"
 waitFor "error: histroy: no such command; did you mean history?"
-typeKeys "quit"
+
+# Tab completes arguments: a kind of document, a command name, an entry of a list.
+typeKeys "op"
+tmux_ send-keys Tab
+typeKeys "te"
+tmux_ send-keys Tab
+typeLine "Tokio 東京, Paris und 😀 und München."
+waitFor "Window 2: Untitled 2 (text"
+typeLine "type 東京"
+typeLine "list"
+typeKeys "choose Search i"
+tmux_ send-keys Tab
 tmux_ send-keys Enter
-waitFor "WORKBENCH-ENDED"
-screen | grep -qF "type lighthouse" || { echo "the completed line is not on the screen"; screen; exit 1; }
+waitFor "[Search: Search in Document v]"
+waitFor "Tokio [東京], Paris"
+for term in "😀" "München"; do
+    typeLine "clear"
+    typeLine "type $term"
+    typeLine "search"
+    waitFor "[$term]"
+done
+typeKeys "help tog"
+tmux_ send-keys Tab
+tmux_ send-keys Enter
+waitFor "clicks the toggle button of the search toolbar"
+
+# Ctrl-C drops the line being typed and gives a fresh prompt; the workbench goes on.
+typeKeys "nonsense that is never run"
+tmux_ send-keys C-c
+typeLine "windows"
+waitFor "* 2 Untitled 2"
+if screen | grep -qF "error: nonsense"; then
+    echo "the line Ctrl-C dropped was run"
+    screen
+    exit 1
+fi
+
+# Ctrl-D on an empty line ends the workbench with its closing message, and a clean status.
+tmux_ send-keys C-d
+waitFor "WORKBENCH-ENDED status 0"
 screen | grep -qF "The workbench has closed every window and ended."
+
+# The second run: quit ends it.
+waitFor "trevik> "
+typeLine "quit"
+waitFor "SECOND-ENDED status 0"

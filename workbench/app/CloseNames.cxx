@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace workbench_app {
 
@@ -9,27 +10,52 @@ namespace {
 
 constexpr std::size_t MAX_SUGGESTIONS = 3;
 
-/// Insertions, deletions, substitutions and swaps of two neighbours that turn one into the
-/// other: "tpye" is one slip from "type".
-std::size_t editDistance(std::string_view a, std::string_view b) {
-    std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
-    for (std::size_t i = 0; i <= a.size(); ++i)
-        d[i][0] = i;
-    std::iota(d[0].begin(), d[0].end(), 0);
-    for (std::size_t i = 1; i <= a.size(); ++i)
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            d[i][j] = std::min(
-                {d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] != b[j - 1])});
-            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
-        }
-    return d[a.size()][b.size()];
+/// Letter case is a slip like any other: "TYPE" is meant as "type".
+std::string lowerCase(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    return lower;
 }
 
-/// A slip: at most a third of the name wrong, and at least one letter.
-bool isClose(std::string_view typed, std::string_view candidate, std::size_t distance) {
-    return candidate.starts_with(typed) ||
-           distance <= std::max<std::size_t>(1, candidate.size() / 3);
+/// How many edits a name of this length may be away and still be a slip: a third of it, at
+/// least one letter.
+std::size_t allowedEdits(std::string_view candidate) {
+    return std::max<std::size_t>(1, candidate.size() / 3);
+}
+
+/// Insertions, deletions, substitutions and swaps of two neighbours that turn one into the
+/// other: "tpye" is one slip from "type". Three rows of the table are enough, so the cost in
+/// memory is the candidate's length.
+std::size_t editDistance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> beforePrevious(b.size() + 1), previous(b.size() + 1),
+        current(b.size() + 1);
+    std::iota(previous.begin(), previous.end(), 0);
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        current[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            current[j] = std::min(
+                {previous[j] + 1, current[j - 1] + 1, previous[j - 1] + (a[i - 1] != b[j - 1])});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                current[j] = std::min(current[j], beforePrevious[j - 2] + 1);
+        }
+        std::swap(beforePrevious, previous);
+        std::swap(previous, current);
+    }
+    return previous[b.size()];
+}
+
+/// The edits from `typed` to `candidate` when it is a slip for it; none otherwise. A word
+/// much longer than the name is no slip and is not compared at all, so an overlong word costs
+/// no more than reading it.
+std::optional<std::size_t> slipDistance(std::string_view typed, std::string_view candidate) {
+    if (typed.empty() || typed.size() > candidate.size() + allowedEdits(candidate))
+        return std::nullopt;
+    const std::size_t distance = editDistance(typed, candidate);
+    if (candidate.starts_with(typed) || distance <= allowedEdits(candidate))
+        return distance;
+    return std::nullopt;
 }
 
 } // namespace
@@ -37,10 +63,16 @@ bool isClose(std::string_view typed, std::string_view candidate, std::size_t dis
 std::vector<std::string> closeNames(std::string_view typed,
                                     const std::vector<std::string>& candidates) {
     std::vector<std::pair<std::size_t, std::string>> close;
+    std::size_t nLongest = 0;
     for (const std::string& candidate : candidates)
-        if (const std::size_t distance = editDistance(typed, candidate);
-            !typed.empty() && isClose(typed, candidate, distance))
-            close.emplace_back(distance, candidate);
+        nLongest = std::max(nLongest, candidate.size() + allowedEdits(candidate));
+    if (typed.size() > nLongest)
+        return {};
+    const std::string lowerTyped = lowerCase(typed);
+    for (const std::string& candidate : candidates)
+        if (const std::optional<std::size_t> distance =
+                slipDistance(lowerTyped, lowerCase(candidate)))
+            close.emplace_back(*distance, candidate);
     std::stable_sort(close.begin(), close.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::string> names;

@@ -2,18 +2,24 @@
 
 #include <cstdlib>
 #include <getopt.h>
+#include <optional>
 
 namespace workbench_app {
 
 namespace {
 
-enum Option { PROFILE = 1000, SCRIPT, URL_HANDLER, ADDON, VERSION, HELP };
+enum Option { PROFILE = 1000, SCRIPT, URL_HANDLER, ADDON, VERBOSE, VERSION, HELP = 'h' };
+
+/// Short options; the leading colon makes getopt tell a missing value (':') from an unknown
+/// option ('?').
+constexpr char SHORT_OPTIONS[] = ":h";
 
 const option LONG_OPTIONS[] = {
     {"profile", required_argument, nullptr, PROFILE},
     {"script", required_argument, nullptr, SCRIPT},
     {"url-handler", required_argument, nullptr, URL_HANDLER},
     {"addon", required_argument, nullptr, ADDON},
+    {"verbose", no_argument, nullptr, VERBOSE},
     {"version", no_argument, nullptr, VERSION},
     {"help", no_argument, nullptr, HELP},
     {nullptr, 0, nullptr, 0},
@@ -41,6 +47,9 @@ bool takeOption(int nOption, ProgramRequest& request) {
     case ADDON:
         request.options.addonLibrary = optarg;
         return true;
+    case VERBOSE:
+        request.options.verbose = true;
+        return true;
     case VERSION:
         request.action = ProgramRequest::Action::Version;
         return true;
@@ -52,28 +61,89 @@ bool takeOption(int nOption, ProgramRequest& request) {
     }
 }
 
+/// Why getopt stopped at the argument before `optind`.
+std::string optionProblem(int nOption, char** argv) {
+    const std::string argument = argv[optind - 1];
+    if (nOption == ':')
+        return "missing value: " + argument + " needs one";
+    // An unknown letter may stand among others ("-hx"): getopt names it.
+    if (optopt > ' ' && optopt < 0x7F)
+        return std::string("unknown option: -") + static_cast<char>(optopt);
+    return "unknown option: " + argument;
+}
+
+/// An empty value would make the host look for a file named "" (or the current folder).
+std::optional<std::string> emptyValueProblem(const ProgramRequest& request) {
+    if (request.options.urlHandler.empty())
+        return "--url-handler needs a program";
+    if (request.options.addonLibrary.empty())
+        return "--addon needs a library";
+    if (request.scriptGiven && request.scriptFile.empty())
+        return "--script needs a file";
+    if (request.options.profileDir.empty())
+        return "--profile needs a folder";
+    return std::nullopt;
+}
+
+/// An environment variable that names an absolute folder, or none.
+std::optional<std::filesystem::path> absoluteFolderIn(const char* pVariable) {
+    const char* pValue = std::getenv(pVariable);
+    if (!pValue || !std::filesystem::path(pValue).is_absolute())
+        return std::nullopt;
+    return std::filesystem::path(pValue);
+}
+
 } // namespace
 
-std::filesystem::path defaultProfileDir() {
-    const char* pConfig = std::getenv("XDG_CONFIG_HOME");
-    if (pConfig && *pConfig)
-        return std::filesystem::path(pConfig) / "trevik-workbench";
-    const char* pHome = std::getenv("HOME");
-    return std::filesystem::path(pHome && *pHome ? pHome : ".") / ".config" / "trevik-workbench";
+std::optional<std::filesystem::path> defaultProfileDir() {
+    // A relative XDG_CONFIG_HOME is not to be used, so says the convention; the home folder is.
+    if (const auto config = absoluteFolderIn("XDG_CONFIG_HOME"))
+        return *config / "trevik-workbench";
+    if (const auto home = absoluteFolderIn("HOME"))
+        return *home / ".config" / "trevik-workbench";
+    return std::nullopt;
 }
+
+namespace {
+
+/// The default profile, unless one was given or came with the defaults; a refusal when there
+/// is none to take.
+std::optional<std::string> takeDefaultProfile(ProgramRequest& request, bool bProfileGiven) {
+    if (bProfileGiven || !request.options.profileDir.empty())
+        return std::nullopt;
+    const std::optional<std::filesystem::path> profile = defaultProfileDir();
+    if (!profile)
+        return "cannot tell where your settings live: neither XDG_CONFIG_HOME nor HOME names an "
+               "absolute folder; give one with --profile DIR";
+    request.options.profileDir = *profile;
+    return std::nullopt;
+}
+
+} // namespace
 
 ProgramRequest parseCommandLine(int argc, char** argv, const SessionOptions& defaults) {
     ProgramRequest request;
     request.options = defaults;
     opterr = 0;
-    optind = 1;
-    for (int nOption; (nOption = getopt_long(argc, argv, "", LONG_OPTIONS, nullptr)) != -1;)
+    // 0, not 1: glibc then forgets where it stood in a cluster of short options, so the
+    // arguments are read afresh on every call.
+    optind = 0;
+    bool bProfileGiven = false;
+    for (int nOption;
+         (nOption = getopt_long(argc, argv, SHORT_OPTIONS, LONG_OPTIONS, nullptr)) != -1;) {
+        bProfileGiven = bProfileGiven || nOption == PROFILE;
+        request.scriptGiven = request.scriptGiven || nOption == SCRIPT;
         if (!takeOption(nOption, request))
-            return refuse(std::string("unknown option or missing value: ") + argv[optind - 1]);
+            return refuse(optionProblem(nOption, argv));
+    }
     for (int i = optind; i < argc; ++i)
         request.options.files.emplace_back(argv[i]);
-    if (request.options.urlHandler.empty())
-        return refuse("--url-handler needs a program");
+    if (request.action != ProgramRequest::Action::Run)
+        return request;
+    if (const auto problem = takeDefaultProfile(request, bProfileGiven))
+        return refuse(*problem);
+    if (const auto problem = emptyValueProblem(request))
+        return refuse(*problem);
     return request;
 }
 
@@ -88,11 +158,13 @@ commands, from a terminal (with line editing and Tab completion) or from a scrip
   --script FILE        read the commands from FILE, one a line; # starts a comment
   --url-handler PROG   start PROG with each URL instead of xdg-open (no shell involved)
   --addon LIBRARY      load the add-on from LIBRARY instead of the one built with this program
+  --verbose            at the end, tell how many objects are still alive
   --version            print the version and exit
-  --help               print this help and exit
+  -h, --help           print this help and exit
 
-Type `help` in the workbench for its commands. A script's exit status is 1 when any line
-failed.
+Type `help` in the workbench for its commands. Exit status: 0 when all went well, 1 when a
+line was refused or failed (or a file or the add-on could not be opened), 2 when the command
+line was refused.
 )";
 }
 

@@ -14,6 +14,7 @@ struct ProgramRequest {
     SessionOptions options;
     /// --script FILE; empty: the standard input.
     std::string scriptFile;
+    bool scriptGiven = false;
     /// For Refuse: what was wrong.
     std::string problem;
 };
@@ -25,7 +26,7 @@ ProgramRequest parseCommandLine(int argc, char** argv, const SessionOptions& def
 std::string usageText(const char* pProgram);
 
 /// The profile folder a person's settings live in when none is given: under
-/// $XDG_CONFIG_HOME, or ~/.config.
-std::filesystem::path defaultProfileDir();
+/// $XDG_CONFIG_HOME, or ~/.config; none when neither names an absolute folder.
+std::optional<std::filesystem::path> defaultProfileDir();
 
 } // namespace workbench_app

@@ -11,6 +11,8 @@
 
 #include <vost/LiveObjects.hxx>
 
+#include <cctype>
+
 namespace workbench_app {
 
 using namespace vost;
@@ -49,23 +51,53 @@ void reset(Session& session, const Invocation& invocation) {
         ->resetToolbar(resourceUrlOf(window, WhichToolbar::Main));
 }
 
-bool isLocaleTag(const std::string& tag) {
-    return !tag.empty() && tag.size() <= 35 &&
-           tag.find_first_not_of(
-               "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-") ==
-               std::string::npos &&
-           tag.front() != '-' && tag.back() != '-';
+std::string joined(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words)
+        text += (text.empty() ? "" : ", ") + word;
+    return text;
+}
+
+/// The language among the host's that `tag` names, compared ignoring case as language tags
+/// are; CommandError listing the host's languages for any other.
+std::string knownLanguage(wb::HostContext& host, const std::string& tag) {
+    const std::vector<std::string> known = wb::installedLanguages(host);
+    const auto lower = [](std::string text) {
+        for (char& c : text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    for (const std::string& language : known)
+        if (lower(language) == lower(tag))
+            return language;
+    throw CommandError("the host has no texts in \"" + tag + "\"; its languages: " + joined(known));
+}
+
+void showLocale(Session& session) {
+    wb::HostContext& host = *session.host().context;
+    const std::string running = wb::runningLanguage(host);
+    const std::string stored = wb::storedLocale(host);
+    session.out() << "The host's language is " << running;
+    if (stored != running)
+        session.out() << "; " << stored << " from the next start";
+    session.out() << " (its languages: " << joined(wb::installedLanguages(host)) << ").\n";
 }
 
 void locale(Session& session, const Invocation& invocation) {
-    if (invocation.words.size() != 1)
-        throw UsageError("needs one language tag, such as de or en-US");
-    const std::string& tag = invocation.words.front();
-    if (!isLocaleTag(tag))
-        throw UsageError("\"" + tag + "\" is no language tag: letters, digits and inner hyphens");
-    wb::setUserLocale(*session.host().context, tag);
-    session.out() << "The host's language is now " << tag
-                  << "; windows opened from now on show it.\n";
+    if (invocation.words.size() > 1)
+        throw UsageError("takes one language tag at most, such as de or en-US");
+    if (invocation.words.empty())
+        return showLocale(session);
+    wb::HostContext& host = *session.host().context;
+    const std::string language = knownLanguage(host, invocation.words.front());
+    wb::setUserLocale(host, language);
+    const std::string running = wb::runningLanguage(host);
+    if (language == running)
+        session.out() << "The host's language stays " << running << ".\n";
+    else
+        session.out() << "Stored: the host's language is " << language
+                      << " from the next start of the workbench; until then it stays " << running
+                      << ".\n";
 }
 
 void journal(Session& session, const Invocation& invocation) {
@@ -102,9 +134,9 @@ constexpr Command COMMANDS[] = {
     {"reset", "reset", "resets the main toolbar of this kind of window to its stored configuration",
      "The host rebuilds it in every window of the module; the add-on puts its toggle button back.",
      Acts, reset},
-    {"locale", "locale TAG", "switches the host's language (en-US, de, ...)",
-     "The choice is kept in the profile. Labels the add-on reads when a window opens follow in "
-     "the windows opened afterwards.",
+    {"locale", "locale [TAG]", "shows the host's language, or chooses it for the next start",
+     "The choice is kept in the profile and holds from the next start, as a suite's language "
+     "setting does; this run keeps its language. Tags compare ignoring case (de, en-US).",
      Shows, locale},
     {"journal", "journal [N] [TEXT]",
      "shows the last N (20) calls into the host, or those holding TEXT", "", Shows, journal},

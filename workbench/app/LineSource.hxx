@@ -1,8 +1,12 @@
 #pragma once
 
+#include "ArgumentChoices.hxx"
+
+#include <functional>
 #include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace workbench_app {
 
@@ -15,6 +19,10 @@ public:
     /// Whether a person types the lines: nothing is echoed, and the URL handler is not waited
     /// for.
     virtual bool isInteractive() const = 0;
+    /// Where a source that completes what a person types learns the choices for a command's
+    /// argument as the session stands; a script has no use for it.
+    using ArgumentLookup = std::function<ArgumentChoices(std::string_view command)>;
+    virtual void offerArguments(ArgumentLookup) {}
 };
 
 /// The lines of a script, read from a stream.

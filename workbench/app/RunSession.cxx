@@ -5,6 +5,7 @@
 #include "CommandError.hxx"
 #include "Session.hxx"
 #include "UrlHandlerReport.hxx"
+#include "Utf8Check.hxx"
 #include "WindowPicture.hxx"
 
 #include <services/HostInputLoop.hxx>
@@ -15,11 +16,22 @@ namespace workbench_app {
 
 namespace {
 
-std::string controlCharacterMessage(char c, std::size_t nAt) {
-    static constexpr char HEX[] = "0123456789ABCDEF";
+constexpr char HEX[] = "0123456789ABCDEF";
+
+std::string hexByte(char c) {
     const auto byte = static_cast<unsigned char>(c);
-    return std::string("column ") + std::to_string(nAt + 1) + " holds the control character 0x" +
-           HEX[byte >> 4] + HEX[byte & 0xF] + ", which no command takes";
+    return std::string("0x") + HEX[byte >> 4] + HEX[byte & 0xF];
+}
+
+std::string controlCharacterMessage(const std::string& line, std::size_t nAt) {
+    return "column " + std::to_string(characterColumn(line, nAt)) +
+           " holds the control character " + hexByte(line[nAt]) + ", which no command takes";
+}
+
+/// Bytes that are no text would reach the host as U+FFFD: a search for something never typed.
+std::string invalidUtf8Message(const std::string& line, std::size_t nAt) {
+    return "column " + std::to_string(characterColumn(line, nAt)) +
+           " is not valid UTF-8 (the byte " + hexByte(line[nAt]) + "); scripts are UTF-8 text";
 }
 
 /// Runs the lines of one session and counts those that failed.
@@ -32,6 +44,8 @@ public:
         if (m_rSource.isInteractive())
             out() << "The trevik workbench: `help` lists the commands, Tab completes them, `quit` "
                      "ends.\n";
+        m_rSource.offerArguments(
+            [this](std::string_view command) { return argumentChoices(m_rSession, command); });
         drawCurrentWindow();
         for (int nLine = 1; !m_rSession.quitRequested(); ++nLine) {
             const std::optional<std::string> line = m_rSource.nextLine();
@@ -39,6 +53,7 @@ public:
                 break;
             runLine(*line, nLine);
         }
+        m_rSource.offerArguments(nullptr);
         return m_nFailures;
     }
 
@@ -52,8 +67,10 @@ private:
             return;
         const std::string lineWhere =
             m_rSource.isInteractive() ? "" : "line " + std::to_string(nLine) + ": ";
+        if (const std::size_t nAt = invalidUtf8At(line); nAt != std::string::npos)
+            return fail(lineWhere + invalidUtf8Message(line, nAt));
         if (const std::size_t nAt = controlCharacterAt(line); nAt != std::string::npos)
-            return fail(lineWhere + controlCharacterMessage(line[nAt], nAt));
+            return fail(lineWhere + controlCharacterMessage(line, nAt));
         const Invocation invocation = parseInvocation(line);
         // The person's action, as messages and the journal name it.
         const std::string action = lineWhere + invocation.name;
@@ -95,7 +112,7 @@ private:
     }
 
     void fail(const std::string& message) {
-        out() << "error: " << message << "\n";
+        m_rSession.errors() << "error: " << message << "\n";
         ++m_nFailures;
     }
 
@@ -116,19 +133,28 @@ private:
 
 } // namespace
 
-int runSession(const SessionOptions& options, LineSource& commands, std::ostream& out) {
+int runSession(const SessionOptions& options, LineSource& commands, std::ostream& out,
+               std::ostream& errors) {
     std::size_t nFailures = 0;
     const std::int64_t nObjectsBefore = vost::getLiveObjectCount();
     {
-        Session session(options, out);
-        nFailures = session.startupFailures() + SessionRunner(session, commands).run();
+        Session session(options, out, errors);
+        const std::size_t nRefused = SessionRunner(session, commands).run();
+        // A person sees each refusal as it comes and types again; a script's caller learns of
+        // them only from the status.
+        nFailures = session.startupFailures() + (commands.isInteractive() ? 0 : nRefused);
     }
     out << "The workbench has closed every window and ended.\n";
-    // What is left once the add-on is unloaded, for a script to compare.
-    if (!commands.isInteractive())
+    // What is left once the add-on is unloaded, for whoever looks for leaks; to anyone else it
+    // reads like a fault report.
+    if (options.verbose)
         out << "Live objects: " << vost::getLiveObjectCount()
             << " (before the host started: " << nObjectsBefore << ")\n";
     return nFailures ? 1 : 0;
+}
+
+int runSession(const SessionOptions& options, LineSource& commands, std::ostream& out) {
+    return runSession(options, commands, out, out);
 }
 
 int runSession(const SessionOptions& options, std::istream& commands, std::ostream& out) {

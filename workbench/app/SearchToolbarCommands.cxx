@@ -35,7 +35,8 @@ Reference<wb::SearchButton> searchButton(Session& session) {
 
 void type(Session& session, const Invocation& invocation) {
     const std::string& text = requiredText(invocation, "the text to type");
-    expectTaken(searchBox(session)->typeText(OUString::fromUtf8(text)), "search box");
+    // One edit, as pasting is: the box reports the whole text once, not once per character.
+    expectTaken(searchBox(session)->pasteText(OUString::fromUtf8(text)), "search box");
 }
 
 void clear(Session& session, const Invocation& invocation) {

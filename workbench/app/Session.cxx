@@ -50,9 +50,9 @@ std::unique_ptr<workbench::ComponentLibrary> loadAddon(const SessionOptions& opt
 
 } // namespace
 
-Session::Session(const SessionOptions& options, std::ostream& out)
-    : m_aOptions(options), m_rOut(out), m_pAnswers(std::make_shared<QueryBoxAnswers>(out)),
-      m_pLibrary(loadAddon(options, out)) {
+Session::Session(const SessionOptions& options, std::ostream& out, std::ostream& errors)
+    : m_aOptions(options), m_rOut(out), m_rErrors(errors),
+      m_pAnswers(std::make_shared<QueryBoxAnswers>(out)), m_pLibrary(loadAddon(options, errors)) {
     workbench::HostSetup setup = hostSetup(options, m_pAnswers);
     if (m_pLibrary)
         workbench::installComponentData(setup, options.addonDataDir);
@@ -80,7 +80,7 @@ void Session::installAddon() {
     try {
         m_pLibrary->install(m_aHost);
     } catch (const workbench::ComponentLoadError& error) {
-        reportNotLoaded(error, m_rOut);
+        reportNotLoaded(error, m_rErrors);
         m_pLibrary.reset();
     }
 }
@@ -92,11 +92,11 @@ void Session::openStartDocuments() {
         try {
             addWindow(openTextFile(m_aHost.context, file));
         } catch (const TextFileError& error) {
-            m_rOut << "error: " << error.what() << "\n";
+            m_rErrors << "error: " << error.what() << "\n";
             ++m_nStartupFailures;
         } catch (const vost::Exception& error) {
-            m_rOut << "error: opening " << file.string()
-                   << ": the host failed: " << error.Message.toUtf8() << "\n";
+            m_rErrors << "error: opening " << file.string()
+                      << ": the host failed: " << error.Message.toUtf8() << "\n";
             ++m_nStartupFailures;
         }
     }
@@ -156,8 +156,8 @@ void Session::closeAllWindows() {
         try {
             closeWindow(*m_aWindows.back());
         } catch (const vost::Exception& error) {
-            m_rOut << "error: closing window " << nNumber
-                   << ": the host failed: " << error.Message.toUtf8() << "\n";
+            m_rErrors << "error: closing window " << nNumber
+                      << ": the host failed: " << error.Message.toUtf8() << "\n";
         }
     }
 }
@@ -168,7 +168,7 @@ void Session::endHost() {
     try {
         m_aHost.close();
     } catch (const vost::Exception& error) {
-        m_rOut << "error: ending the host: " << error.Message.toUtf8() << "\n";
+        m_rErrors << "error: ending the host: " << error.Message.toUtf8() << "\n";
     }
 }
 

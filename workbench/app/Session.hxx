@@ -21,8 +21,9 @@ public:
     /// Sets the host up on the options' files and profile, loads and installs the add-on (a
     /// library that cannot be loaded is reported on `out`; the host goes on without it), then
     /// opens the files given or the default document. A file that cannot be opened is reported
-    /// and counted as a failure.
-    Session(const SessionOptions& options, std::ostream& out);
+    /// and counted as a failure. The drawing goes to `out`; refusals and the host's messages to
+    /// `errors`.
+    Session(const SessionOptions& options, std::ostream& out, std::ostream& errors);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -30,6 +31,7 @@ public:
     const SessionOptions& options() const { return m_aOptions; }
     workbench::StandInHost& host() { return m_aHost; }
     std::ostream& out() { return m_rOut; }
+    std::ostream& errors() { return m_rErrors; }
     bool hasAddon() const { return m_pLibrary != nullptr; }
     QueryBoxAnswers& queryBoxAnswers() { return *m_pAnswers; }
     std::size_t startupFailures() const { return m_nStartupFailures; }
@@ -58,6 +60,7 @@ private:
 
     const SessionOptions m_aOptions;
     std::ostream& m_rOut;
+    std::ostream& m_rErrors;
     /// Shared with the host's message boxes, which ask through it.
     std::shared_ptr<QueryBoxAnswers> m_pAnswers;
     std::unique_ptr<workbench::ComponentLibrary> m_pLibrary;

@@ -40,6 +40,9 @@ void answer(Session& session, const Invocation& invocation) {
     if (invocation.rest != "yes" && invocation.rest != "no")
         throw UsageError("needs yes or no");
     session.queryBoxAnswers().give(invocation.rest == "yes");
+    // No box is up while a command is typed: the answer waits for the next one.
+    session.out() << "Kept: the next yes/no message box gets the answer "
+                  << (invocation.rest == "yes" ? "Yes" : "No") << ".\n";
 }
 
 void quit(Session& session, const Invocation& invocation) {
@@ -52,8 +55,8 @@ using enum Command::Effect;
 constexpr Command COMMANDS[] = {
     {"help", "help [NAME]", "lists the commands, or tells about one", "", Shows, help},
     {"answer", "answer yes|no", "gives the answer to the host's next yes/no message box",
-     "At a terminal you answer each box when it comes up; a script answers before, and a box it "
-     "did not answer gets No.",
+     "The answer is kept until a box comes up. A box with no answer kept asks at a terminal, and "
+     "gets No in a script.",
      Shows, answer},
     {"quit", "quit", "closes every window and ends the workbench", "", Shows, quit},
 };

@@ -25,6 +25,8 @@ struct SessionOptions {
     std::string urlHandler = "xdg-open";
     /// Scripted: no prompts, every line echoed with its number, each URL handler waited for.
     bool scripted = true;
+    /// Tells more at the end: how many objects are still alive once the add-on is unloaded.
+    bool verbose = false;
     /// Called once the host is made, before the add-on is installed and any window opens:
     /// where a test arms faults on the host's context.
     std::function<void(workbench::StandInHost&)> onHostCreated;

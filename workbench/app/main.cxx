@@ -4,6 +4,8 @@
 #include "RunSession.hxx"
 #include "TerminalLines.hxx"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <unistd.h>
@@ -18,20 +20,35 @@ workbench_app::SessionOptions installedDefaults() {
     options.hostConfigDir = source / "workbench" / "data" / "config";
     options.addonLibrary = TREVIK_ADDON_LIBRARY;
     options.addonDataDir = source / "addon" / "data";
-    options.profileDir = workbench_app::defaultProfileDir();
     options.checkLeaksBeforeUnloading = true;
     return options;
 }
 
+/// Why `file` cannot be read as a script; none when it can. A folder opens as a stream that
+/// reads nothing, and would run as an empty script.
+std::optional<std::string> scriptProblem(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (!std::filesystem::exists(status))
+        return "there is no such file";
+    if (std::filesystem::is_directory(status))
+        return "it is a folder, not a file";
+    return std::nullopt;
+}
+
 int runScript(const workbench_app::ProgramRequest& request) {
+    workbench_app::ScriptLines standardInput(std::cin);
     if (request.scriptFile.empty())
-        return workbench_app::runSession(request.options, std::cin, std::cout);
+        return workbench_app::runSession(request.options, standardInput, std::cout, std::cerr);
     std::ifstream script(request.scriptFile);
-    if (!script) {
-        std::cerr << "trevik-workbench: cannot read the script " << request.scriptFile << "\n";
+    const std::optional<std::string> problem = scriptProblem(request.scriptFile);
+    if (problem || !script) {
+        std::cerr << "trevik-workbench: cannot read the script " << request.scriptFile << ": "
+                  << problem.value_or(std::strerror(errno)) << "\n";
         return 2;
     }
-    return workbench_app::runSession(request.options, script, std::cout);
+    workbench_app::ScriptLines lines(script);
+    return workbench_app::runSession(request.options, lines, std::cout, std::cerr);
 }
 
 } // namespace
@@ -60,5 +77,5 @@ int main(int argc, char** argv) {
     if (!bAtTerminal)
         return runScript(request);
     workbench_app::TerminalLines terminal;
-    return workbench_app::runSession(request.options, terminal, std::cout);
+    return workbench_app::runSession(request.options, terminal, std::cout, std::cerr);
 }

@@ -73,6 +73,7 @@ TEST(ComponentLibrary, ALibraryTheHostCannotUseIsRefusedWithItsFileAndWhy) {
         EXPECT_TRUE(message.starts_with(r.file.string() + ": " + r.reason)) << message;
         EXPECT_FALSE(isMapped(r.file.c_str())) << "a refused library is unloaded again";
     }
+    EXPECT_EQ(loadErrorOf([&] { ComponentLibrary::open(""); }), "no library was named");
     // The host goes on: its own services, and a component it can use.
     EXPECT_TRUE(host.factory()->createInstance("com.qir.vost.frame.ModuleManager").is());
     const std::unique_ptr<ComponentLibrary> trevik = ComponentLibrary::open(TREVIK_PATH);
@@ -116,6 +117,19 @@ TEST(ComponentLibrary, ALibraryWhoseEntryPointThrowsIsRefusedWithItsFileAndTheEn
         EXPECT_FALSE(host.factory()->createInstance("other.Service").is());
     }
 }
+#ifdef SANITIZED_PATH
+// Loaded, the sanitizer's runtime would end this process from inside dlopen: it must come first
+// in a process, so the host refuses such a library as it refuses any it cannot load.
+TEST(ComponentLibrary, ALibraryBuiltWithASanitizerTheHostLacksIsRefusedBeforeItIsLoaded) {
+    const std::string message = loadErrorOf([&] { ComponentLibrary::open(SANITIZED_PATH); });
+    EXPECT_TRUE(message.starts_with(std::string(SANITIZED_PATH) +
+                                    ": cannot be loaded: it was built with a sanitizer whose "
+                                    "runtime (libasan."))
+        << message;
+    EXPECT_NE(message.find("this host was not started with"), std::string::npos) << message;
+    EXPECT_FALSE(isMapped(SANITIZED_PATH));
+}
+#endif
 
 TEST(ComponentLibrary, InstallingMakesTheServicesItRegistersAndUnloadingTakesThemBack) {
     TestHost host;

@@ -63,9 +63,8 @@ TEST_F(LocaleTest, TakesTheTextOfTheHostsLocaleOrTheNextMoreGeneralOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
-        // The locale is a user's change: it takes effect at once and in the next process.
+        // The locale is a user's change: it holds from the next start of the host.
         commitValue(m_aHost.factory(), L10N, "vmLocale", Any(OUString::fromUtf8(c.locale)));
-        EXPECT_EQ(labels(), c.expected);
         m_aHost = m_aFiles.start();
         EXPECT_EQ(labels(), c.expected);
     }
@@ -73,10 +72,12 @@ TEST_F(LocaleTest, TakesTheTextOfTheHostsLocaleOrTheNextMoreGeneralOne) {
 
 TEST_F(LocaleTest, AChangedLabelBelongsToTheLanguageItWasWrittenIn) {
     commitValue(m_aHost.factory(), L10N, "vmLocale", Any(OUString("de")));
+    m_aHost = m_aFiles.start();
     commitValue(m_aHost.factory(), LABELS, "One", Any(OUString("Eins!")));
     commitValue(m_aHost.factory(), LABELS, "French", Any(OUString::fromUtf8("Fünf")));
     EXPECT_EQ(labels(), (std::vector<std::string>{"Eins!", "zwei", "three", "neutral-de", "Fünf"}));
     commitValue(m_aHost.factory(), L10N, "vmLocale", Any(OUString("de-CH")));
+    m_aHost = m_aFiles.start();
     EXPECT_EQ(labels()[0], "eis");
     commitValue(m_aHost.factory(), L10N, "vmLocale", Any(OUString("en-US")));
     m_aHost = m_aFiles.start();
@@ -84,7 +85,8 @@ TEST_F(LocaleTest, AChangedLabelBelongsToTheLanguageItWasWrittenIn) {
 }
 
 TEST(AddOnLabels, ComeInEnglishAndGerman) {
-    TestHost host;
+    TempDir profile;
+    workbench::StandInHost host = workbench::createStandInHost(installedSetup(profile.path()));
     const char* keys[] = {"SearchWeb",
                           "SearchDesktop",
                           "SearchDocument",
@@ -95,6 +97,7 @@ TEST(AddOnLabels, ComeInEnglishAndGerman) {
     for (const char* key : keys)
         english.push_back(readString(openNode(host.factory(), ACCESS, OPTIONS_STRINGS), key));
     commitValue(host.factory(), L10N, "vmLocale", Any(OUString("de")));
+    host = workbench::createStandInHost(installedSetup(profile.path()));
     for (const char* key : keys)
         german.push_back(readString(openNode(host.factory(), ACCESS, OPTIONS_STRINGS), key));
     for (std::size_t i = 0; i < english.size(); ++i) {
@@ -103,13 +106,28 @@ TEST(AddOnLabels, ComeInEnglishAndGerman) {
         EXPECT_NE(german[i], "<none>");
         EXPECT_NE(english[i], german[i]);
     }
-    EXPECT_EQ(host.context().journal.count("Configuration.problem"), 0u);
+    EXPECT_EQ(host.context->journal.count("Configuration.problem"), 0u);
 }
 
-TEST_F(LocaleTest, TheUsersChoiceOfLanguageHoldsAtOnceAndInTheNextRun) {
+// Open windows keep the labels they were made with; had the texts switched under them, a
+// search button's entry would no longer match the label the add-on compares it with.
+TEST_F(LocaleTest, TheUsersChoiceOfLanguageHoldsFromTheNextRunAndThisRunKeepsItsOwn) {
     workbench::setUserLocale(*m_aHost.context, "de");
-    EXPECT_EQ(labels()[0], "eins");
+    EXPECT_EQ(labels()[0], "one");
+    EXPECT_EQ(workbench::runningLanguage(*m_aHost.context), "en-US");
+    EXPECT_EQ(workbench::storedLocale(*m_aHost.context), "de");
+    EXPECT_EQ(readString(openNode(m_aHost.factory(), ACCESS, L10N), "vmLocale"), "de")
+        << "the setting itself reads as stored";
+    commitValue(m_aHost.factory(), LABELS, "Two", Any(OUString("TWO")));
+    EXPECT_EQ(labels()[1], "TWO") << "a text is written in the language this run shows";
     EXPECT_EQ(m_aHost.context->journal.count("Configuration.userSetsLocale"), 1u);
     m_aHost = m_aFiles.start();
     EXPECT_EQ(labels()[0], "eins");
+    EXPECT_EQ(labels()[1], "zwei");
+    EXPECT_EQ(workbench::runningLanguage(*m_aHost.context), "de");
+}
+
+TEST_F(LocaleTest, TheHostsLanguagesAreThoseItsLayersGiveTextsIn) {
+    EXPECT_EQ(workbench::installedLanguages(*m_aHost.context),
+              (std::vector<std::string>{"de", "de-CH", "en-US", "fr"}));
 }

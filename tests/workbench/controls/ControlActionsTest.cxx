@@ -62,6 +62,17 @@ TEST_F(ControlActionsTest, TypingReportsEveryChangeOfTheTextAndEnterDispatchesWi
     EXPECT_EQ(log.back().url.Path.toUtf8(), "SearchText");
 }
 
+TEST_F(ControlActionsTest, PastingAddsTheWholeTextInOneReportedChange) {
+    SearchBox& box = control<SearchBox>(SEARCH_TEXT);
+    EXPECT_TRUE(box.replaceText(OUString::fromUtf8("Mün")));
+    EXPECT_TRUE(box.pasteText(OUString::fromUtf8("chen \xF0\x9F\x94\x8D")));
+    EXPECT_EQ(box.text().toUtf8(), "München \xF0\x9F\x94\x8D");
+    EXPECT_THAT(callsOf(log),
+                ElementsAre("controlEvent vnd.qir.search:SearchText TextChanged Text=Mün",
+                            "controlEvent vnd.qir.search:SearchText TextChanged "
+                            "Text=München \xF0\x9F\x94\x8D"));
+}
+
 TEST_F(ControlActionsTest, PickingAnEarlierSearchTakesItAsTheText) {
     dispatch->sendCommand(SEARCH_TEXT, "InsertEntry",
                           {argument("Pos", Any(0)), argument("Text", Any(ascii("earlier")))});
@@ -120,6 +131,8 @@ template <class Control> Control& in(const ToolbarControls& controls, const char
 const ActionCase ACTION_CASES[] = {
     {"Typing", SEARCH_TEXT,
      [](const auto& c) { return in<SearchBox>(c, SEARCH_TEXT).typeText(ascii("x")); }},
+    {"Pasting", SEARCH_TEXT,
+     [](const auto& c) { return in<SearchBox>(c, SEARCH_TEXT).pasteText(ascii("x")); }},
     {"ReplacingTheText", SEARCH_TEXT,
      [](const auto& c) { return in<SearchBox>(c, SEARCH_TEXT).replaceText(ascii("x")); }},
     {"PressingEnter", SEARCH_TEXT,

@@ -2,6 +2,7 @@
 
 #include "ComponentFactories.hxx"
 #include "EntryPointCall.hxx"
+#include "NeededLibraries.hxx"
 
 #include <vost/Exceptions.hxx>
 
@@ -29,8 +30,16 @@ ComponentLibrary::ComponentLibrary(std::filesystem::path file, void* pHandle)
     : m_aFile(std::move(file)), m_pHandle(pHandle) {}
 
 std::unique_ptr<ComponentLibrary> ComponentLibrary::open(const std::filesystem::path& file) {
+    if (file.empty())
+        throw ComponentLoadError("no library was named");
     // A name without a folder would be looked up on the library path instead.
     const std::filesystem::path path = std::filesystem::absolute(file);
+    if (const auto needed = neededLibraries(path))
+        if (const auto runtime = missingSanitizerRuntime(*needed))
+            throw ComponentLoadError(file.string() +
+                                     ": cannot be loaded: it was built with a sanitizer whose "
+                                     "runtime (" +
+                                     *runtime + ") this host was not started with");
     void* pHandle = dlopen(path.c_str(), RTLD_LOCAL | RTLD_NOW);
     if (!pHandle)
         throw ComponentLoadError(file.string() + ": cannot be loaded: " + lcl_dlerror());

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <iostream>
 #include <new>
+#include <set>
 
 namespace workbench {
 
@@ -47,6 +48,7 @@ ConfigurationStore::ConfigurationStore(std::shared_ptr<HostContext> context)
     : m_pContext(std::move(context)), m_aReport(journalingProblemReport(*m_pContext)) {
     loadInstalledLayers();
     loadUserLayer();
+    m_aLanguage = storedLocale();
 }
 
 std::filesystem::path ConfigurationStore::userLayerFile(const HostSetup& setup) {
@@ -148,7 +150,31 @@ Any ConfigurationStore::value(const NodePath& node, const std::string& name) con
     return valueLocked(node, name, property);
 }
 
-std::string ConfigurationStore::currentLocaleLocked() const {
+std::string ConfigurationStore::storedLocale() const {
+    std::lock_guard<std::mutex> guard(m_aMutex);
+    return storedLocaleLocked();
+}
+
+namespace {
+
+void lcl_collectLanguages(const ConfigNode& node, std::set<std::string>& languages) {
+    for (const auto& [name, property] : node.properties)
+        for (const auto& [language, value] : property.valuesByLanguage)
+            if (!language.empty())
+                languages.insert(language);
+    for (const auto& [name, group] : node.groups)
+        lcl_collectLanguages(group, languages);
+}
+
+} // namespace
+
+std::vector<std::string> ConfigurationStore::installedLanguages() const {
+    std::set<std::string> languages;
+    lcl_collectLanguages(m_aInstalled, languages);
+    return {languages.begin(), languages.end()};
+}
+
+std::string ConfigurationStore::storedLocaleLocked() const {
     const ConfigNode* group = m_aInstalled.find(LOCALE_NODE);
     const ConfigProperty* property = group ? group->property(LOCALE_KEY) : nullptr;
     OUString locale;
@@ -161,7 +187,7 @@ Any ConfigurationStore::valueLocked(const NodePath& node, const std::string& nam
                                     const ConfigProperty& property) const {
     const std::string nodeText = nodePathText(node);
     const std::vector<std::string> languages =
-        property.localized ? localeFallbacks(currentLocaleLocked()) : std::vector<std::string>{""};
+        property.localized ? localeFallbacks(m_aLanguage) : std::vector<std::string>{""};
     for (const std::string& language : languages) {
         auto user = m_aUserLayer.entries.find({nodeText, name, language});
         if (user != m_aUserLayer.entries.end() && user->second.value)
@@ -205,7 +231,7 @@ void ConfigurationStore::commit(const NodePath& node, const Changes& changes) {
         std::filesystem::create_directories(file.parent_path());
         FileLock writers(file.parent_path() / USER_LAYER_LOCK);
         UserLayer updated = latestUserLayerLocked();
-        const std::string locale = currentLocaleLocked();
+        const std::string& locale = m_aLanguage;
         for (const auto& [name, value] : changes) {
             const ConfigProperty& property = declaredProperty(node, name);
             const std::string language = property.localized ? locale : std::string();

@@ -46,6 +46,16 @@ public:
     /// ("Configuration.notStored" and standard error), since a component may drop the failure.
     void commit(const NodePath& node, const Changes& changes);
 
+    /// The language localized texts are read and written in: the host's locale as it was when
+    /// the host started. As in a suite's own language setting, a locale committed later holds
+    /// from the next start; switching the texts under open windows would leave their labels
+    /// and what the add-on compares them with in two languages.
+    const std::string& language() const { return m_aLanguage; }
+    /// The locale stored for the next start ("vmLocale").
+    std::string storedLocale() const;
+    /// Every language the installed layers give a text in, sorted.
+    std::vector<std::string> installedLanguages() const;
+
 private:
     void loadInstalledLayers();
     void loadUserLayer();
@@ -60,7 +70,7 @@ private:
     /// Tells the person that a commit failed and why; gives the message.
     std::string reportNotStored(const std::string& reason) const;
     const ConfigProperty& declaredProperty(const NodePath& node, const std::string& name) const;
-    std::string currentLocaleLocked() const;
+    std::string storedLocaleLocked() const;
     vost::Any valueLocked(const NodePath& node, const std::string& name,
                           const ConfigProperty& property) const;
 
@@ -69,6 +79,7 @@ private:
     ConfigNode m_aInstalled;
     mutable std::mutex m_aMutex;
     UserLayer m_aUserLayer;
+    std::string m_aLanguage;
 };
 
 } // namespace workbench

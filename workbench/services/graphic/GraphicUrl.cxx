@@ -1,5 +1,7 @@
 #include "GraphicUrl.hxx"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -49,16 +51,37 @@ GraphicFile lcl_fileUrl(std::string_view rest) {
     return GraphicFile{std::filesystem::path(*path), {}};
 }
 
+/// Whether `path` is `folder` or lies below it; both resolved.
+bool lcl_isWithin(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    const auto [folderEnd, pathAt] =
+        std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+    return folderEnd == folder.end() ||
+           (std::next(folderEnd) == folder.end() && folderEnd->empty());
+}
+
 GraphicFile lcl_addonUrl(std::string_view relative, const std::filesystem::path& rAddonDataDir) {
     if (rAddonDataDir.empty())
         return lcl_refused("the host has no add-on installed");
     if (relative.size() < 2 || relative.front() != '/')
         return lcl_refused("\"$(addon)\" must be followed by a path such as \"/images/a.png\"");
     const std::filesystem::path path(relative.substr(1));
+    const std::string leaves = "the path after \"$(addon)\" may not leave the add-on's folder";
+    // "$(addon)//etc/x.png" names an absolute path, which the folder would not be joined to.
+    if (path.has_root_path())
+        return lcl_refused(leaves);
     for (const std::filesystem::path& rSegment : path)
         if (rSegment.empty() || rSegment == "." || rSegment == "..")
-            return lcl_refused("the path after \"$(addon)\" may not leave the add-on's folder");
-    return GraphicFile{rAddonDataDir / path, {}};
+            return lcl_refused(leaves);
+    // A link inside the folder may lead out of it: what is loaded is where the links lead.
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(rAddonDataDir, error);
+    const std::filesystem::path resolved =
+        error ? std::filesystem::path() : std::filesystem::weakly_canonical(folder / path, error);
+    if (error)
+        return lcl_refused("the path after \"$(addon)\" cannot be resolved: " + error.message());
+    if (!lcl_isWithin(resolved, folder))
+        return lcl_refused("the path after \"$(addon)\" leads out of the add-on's folder");
+    return GraphicFile{resolved, {}};
 }
 
 } // namespace

@@ -20,7 +20,9 @@ struct GraphicFile {
 
 /// Resolves a "file:" URL (an absolute path, percent-escapes decoded, host empty or
 /// "localhost") or the add-on form "$(addon)/<relative path>", whose path may not leave the
-/// add-on's folder. Anything else is refused, saying why.
+/// add-on's folder: not by "..", not as an absolute path, and not through a symbolic link
+/// (the file named is where its links lead, and it must lie inside the folder, links
+/// resolved). Anything else is refused, saying why.
 GraphicFile resolveGraphicUrl(const vost::OUString& rURL,
                               const std::filesystem::path& rAddonDataDir);
 

@@ -36,6 +36,13 @@ bool SearchBox::typeText(const OUString& aText) {
     return true;
 }
 
+bool SearchBox::pasteText(const OUString& aText) {
+    if (!isEnabled())
+        return false;
+    changeText(m_aText + aText);
+    return true;
+}
+
 bool SearchBox::replaceText(const OUString& aText) {
     if (!isEnabled())
         return false;

@@ -26,6 +26,8 @@ public:
     // What a person does. Each is refused (false) while the box is disabled.
     /// Types `aText` at the end of the box's text one character at a time, each reported.
     bool typeText(const vost::OUString& aText);
+    /// Adds `aText` at the end of the box's text at once, as pasting does: reported once.
+    bool pasteText(const vost::OUString& aText);
     /// Replaces the whole text at once, as pasting over all of it does: reported once.
     bool replaceText(const vost::OUString& aText);
     /// Takes entry `nPos` of the list as the text, as picking it from the drop-down does.

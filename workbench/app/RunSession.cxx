@@ -100,8 +100,11 @@ private:
     }
 
     void drawCurrentWindow() {
+        const SessionOptions& options = m_rSession.options();
+        if (options.quiet)
+            return;
         if (m_rSession.hasWindow())
-            drawWindow(m_rSession.currentWindow(), out());
+            drawWindow(m_rSession.currentWindow(), {options.viewLines, options.columns}, out());
         else
             out() << "No window is open.\n";
     }

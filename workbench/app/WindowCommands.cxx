@@ -82,7 +82,7 @@ void listWindows(Session& session, const Invocation& invocation) {
 
 void view(Session& session, const Invocation& invocation) {
     expectNoArguments(invocation);
-    session.currentWindow();
+    drawWindow(session.currentWindow(), {std::nullopt, session.options().columns}, session.out());
 }
 
 using enum Command::Effect;
@@ -98,7 +98,12 @@ constexpr Command COMMANDS[] = {
     {"windows", "windows", "lists the open windows; * marks the current one", "", Shows,
      listWindows},
     {"switch", "switch N", "makes window N the current one", "", Acts, switchTo},
-    {"view", "view", "draws the current window again", "", UsesOpen, view},
+    {"view", "view", "draws the current window again, with the whole document",
+     "After other commands only the lines around the cursor or selection are drawn "
+     "(--view-lines). In the text, [ ] mark the selection, ^ the cursor and <text|url> a link; "
+     "a backslash stands before a literal [ ] < | > ^ or \\, and control characters show as "
+     "escapes such as \\t or \\x1b.",
+     Shows, view},
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "CommandLine.hxx"
 #include "RunSession.hxx"
 #include "TerminalLines.hxx"
+#include "TerminalWidth.hxx"
 
 #include <fstream>
 #include <iostream>
@@ -20,6 +21,7 @@ workbench_app::SessionOptions installedDefaults() {
     options.addonDataDir = source / "addon" / "data";
     options.profileDir = workbench_app::defaultProfileDir();
     options.checkLeaksBeforeUnloading = true;
+    options.columns = workbench_app::terminalColumns();
     return options;
 }
 

@@ -165,11 +165,41 @@ private:
     bool m_bEscapes = false;
 };
 
-/// Where the window's stretch of text starts: far enough before `nFocus` for the lines above
-/// it, on a multiple of `nReach` so that moving the cursor a little wraps the lines the same.
-std::int32_t stretchStart(std::int32_t nFocus, std::int32_t nReach) {
+/// Where the window's stretch of text starts when it is not at a paragraph's start: far enough
+/// before `nFocus` for the lines above it, on a multiple of `nReach` so that moving the cursor a
+/// little wraps the lines the same.
+std::int32_t alignedStart(std::int32_t nFocus, std::int32_t nReach) {
     const std::int32_t nStart = std::max(0, nFocus - nReach);
     return nStart - nStart % nReach;
+}
+
+/// The stretch of the text that holds the lines around `nFocus`: from the start of the paragraph
+/// `nAbove` paragraphs before the focus's own, and to the end of the one `nBelow` after it, but
+/// no further than `nReach` from the focus either way, which holds enough lines in any case.
+/// Sets `bCutShort` when it ends inside a paragraph.
+wb::TextSpan stretchAround(const wb::TextBody& body, std::int32_t nFocus, std::size_t nAbove,
+                           std::size_t nBelow, std::int32_t nReach, bool& bCutShort) {
+    const std::int32_t nFrom = alignedStart(nFocus, nReach);
+    const std::int32_t nTo = static_cast<std::int32_t>(
+        std::min<std::int64_t>(body.length(), std::int64_t(nFocus) + 2 * nReach));
+    const OUString reach = body.textOf({nFrom, nTo});
+    const std::u16string_view text = reach.view();
+    wb::TextSpan stretch{nFrom, nTo};
+    std::size_t nBreaks = 0;
+    for (std::int32_t i = nFocus - nFrom; i-- > 0;)
+        if (text[std::size_t(i)] == wb::PARAGRAPH_BREAK && ++nBreaks > nAbove) {
+            stretch.start = nFrom + i + 1;
+            break;
+        }
+    nBreaks = 0;
+    bCutShort = nTo < body.length();
+    for (std::size_t i = std::size_t(nFocus - nFrom); i < text.size(); ++i)
+        if (text[i] == wb::PARAGRAPH_BREAK && ++nBreaks > nBelow) {
+            stretch.end = nFrom + static_cast<std::int32_t>(i);
+            bCutShort = false;
+            break;
+        }
+    return stretch;
 }
 
 /// The lines of the text around its first selected stretch (or cursor): `nLines` of them with
@@ -184,8 +214,10 @@ public:
         // Each line shows at least one character of the text, a character its own line of the
         // paragraph at most; so this reach holds enough lines on either side.
         const auto nReach = static_cast<std::int32_t>((nLines + 2) * (nWidth + 1));
-        m_nFrom = stretchStart(nFocus, nReach);
-        m_nTo = static_cast<std::int32_t>(std::min<std::int64_t>(m_nLength, nFocus + 2 * nReach));
+        const wb::TextSpan around =
+            stretchAround(window.textDocument->body(), nFocus, nLines, nLines, nReach, m_bCutShort);
+        m_nFrom = around.start;
+        m_nTo = around.end;
         TextStretch stretch(window, m_nFrom, m_nTo, nWidth);
         stretch.forEachLine([&](DrawnLine line) { m_aLines.push_back(std::move(line)); });
         m_bEscapes = stretch.drewEscapes();
@@ -206,7 +238,7 @@ public:
 private:
     void choose(std::int32_t nFocus, std::size_t nLines) {
         // A stretch cut short inside a paragraph ends in a line that may be cut in a word.
-        if (m_nTo < m_nLength && m_aLines.size() > 1)
+        if (m_bCutShort && m_aLines.size() > 1)
             m_aLines.pop_back();
         std::size_t nFocusLine = 0;
         while (nFocusLine + 1 < m_aLines.size() && m_aLines[nFocusLine + 1].offset <= nFocus)
@@ -221,6 +253,7 @@ private:
     const std::int32_t m_nLength;
     std::int32_t m_nFrom = 0;
     std::int32_t m_nTo = 0;
+    bool m_bCutShort = false;
     std::vector<DrawnLine> m_aLines;
     std::size_t m_nFirst = 0;
     std::size_t m_nEnd = 0;

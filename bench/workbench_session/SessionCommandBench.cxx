@@ -50,11 +50,11 @@ public:
         std::unique_lock<std::mutex> lock(m_aMutex);
         m_bWaiting = true;
         m_aChanged.notify_all();
-        m_aChanged.wait(lock, [&] { return m_oLine.has_value(); });
+        m_aChanged.wait(lock, [&] { return m_oLine.has_value() || m_bEnded; });
         m_bWaiting = false;
-        std::optional<std::string> line = std::move(m_oLine);
-        m_oLine.reset();
-        return *line == END ? std::nullopt : line;
+        std::optional<std::string> line;
+        line.swap(m_oLine);
+        return line;
     }
     bool isInteractive() const override { return false; }
 
@@ -68,16 +68,16 @@ public:
     void end() {
         std::unique_lock<std::mutex> lock(m_aMutex);
         m_aChanged.wait(lock, [&] { return m_bWaiting && !m_oLine; });
-        m_oLine = END;
+        m_bEnded = true;
         m_aChanged.notify_all();
     }
 
 private:
-    static constexpr const char* END = "\x04";
     std::mutex m_aMutex;
     std::condition_variable m_aChanged;
     std::optional<std::string> m_oLine;
     bool m_bWaiting = false;
+    bool m_bEnded = false;
 };
 
 /// The paragraphs of a document, each a short sentence like those a person writes.

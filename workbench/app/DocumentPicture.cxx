@@ -49,7 +49,11 @@ std::vector<Mark> marksBetween(const wb::TextController& view, const wb::TextBod
     };
     for (const wb::Hyperlink& link : body.hyperlinks()) {
         add(link.span.start, Mark::LinkStart, "<");
-        add(link.span.end, Mark::LinkEnd, "|" + visibleText(link.url.toUtf8()) + ">");
+        // Appended: GCC 12's release build takes "|" + url for an overlapping copy.
+        std::string end = "|";
+        end += visibleText(link.url.toUtf8());
+        end += ">";
+        add(link.span.end, Mark::LinkEnd, std::move(end));
     }
     for (const wb::TextSpan& span : view.selectedSpans()) {
         if (span.isCollapsed()) {
@@ -69,6 +73,18 @@ struct DrawnLine {
     std::int32_t offset;
 };
 
+/// ICU's line breaking rules for any language, made once per thread (making them costs more
+/// than drawing a window of lines); none when ICU cannot make them.
+icu::BreakIterator* lineBreaks() {
+    thread_local const std::unique_ptr<icu::BreakIterator> pBreaks = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> pMade(
+            icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+        return U_SUCCESS(status) ? std::move(pMade) : nullptr;
+    }();
+    return pBreaks.get();
+}
+
 /// A stretch of the document, read once, drawn paragraph by paragraph.
 class TextStretch {
 public:
@@ -77,12 +93,7 @@ public:
                 std::size_t nWidth)
         : m_nFrom(nFrom), m_nWidth(nWidth),
           m_aText(window.textDocument->body().textOf({nFrom, nTo})),
-          m_aMarks(marksBetween(*window.textView.get(), window.textDocument->body(), nFrom, nTo)) {
-        UErrorCode status = U_ZERO_ERROR;
-        m_pBreaks.reset(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
-        if (U_FAILURE(status))
-            m_pBreaks.reset();
-    }
+          m_aMarks(marksBetween(*window.textView.get(), window.textDocument->body(), nFrom, nTo)) {}
 
     /// Calls `draw` with each line of the stretch, in order.
     template <class Draw> void forEachLine(const Draw& draw) {
@@ -161,7 +172,7 @@ private:
     const std::size_t m_nWidth;
     const OUString m_aText;
     const std::vector<Mark> m_aMarks;
-    std::unique_ptr<icu::BreakIterator> m_pBreaks;
+    icu::BreakIterator* const m_pBreaks = lineBreaks();
     bool m_bEscapes = false;
 };
 
@@ -244,9 +255,9 @@ private:
         while (nFocusLine + 1 < m_aLines.size() && m_aLines[nFocusLine + 1].offset <= nFocus)
             ++nFocusLine;
         const std::size_t nAbove = (nLines - 1) / 2;
-        m_nFirst = nFocusLine > nAbove ? nFocusLine - nAbove : 0;
-        if (m_aLines.size() >= nLines)
-            m_nFirst = std::min(m_nFirst, m_aLines.size() - nLines);
+        // The focus about in the middle, but no lines left empty at the end for it.
+        m_nFirst = std::min(nFocusLine > nAbove ? nFocusLine - nAbove : 0,
+                            m_aLines.size() > nLines ? m_aLines.size() - nLines : 0);
         m_nEnd = std::min(m_aLines.size(), m_nFirst + nLines);
     }
 

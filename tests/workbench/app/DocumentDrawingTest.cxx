@@ -131,6 +131,13 @@ TEST_F(DocumentDrawingTest, AfterACommandOnlyTheLinesAroundTheCursorAreDrawn) {
     EXPECT_EQ(drawn.back(), "paragraph 57");
 }
 
+TEST_F(DocumentDrawingTest, ADocumentThatFitsIsDrawnWholeWhereverTheCursorIs) {
+    options.files = {writeFile(profile.path() / "short.txt", paragraphs(12))};
+    const std::string shown = outputOf(options, "cursor paragraph 12\n");
+    EXPECT_EQ(lastDocumentDrawn(shown).size(), 12u) << shown;
+    EXPECT_EQ(shown.find("(more"), std::string::npos) << shown;
+}
+
 TEST_F(DocumentDrawingTest, TheLinesLeftOutAreSaidAndViewDrawsThemAll) {
     options.files = {writeFile(profile.path() / "long.txt", paragraphs(100))};
     options.viewLines = 5;

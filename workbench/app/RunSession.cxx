@@ -5,6 +5,7 @@
 #include "CommandError.hxx"
 #include "Session.hxx"
 #include "UrlHandlerReport.hxx"
+#include "VisibleText.hxx"
 #include "WindowPicture.hxx"
 
 #include <services/HostInputLoop.hxx>
@@ -95,7 +96,7 @@ private:
     }
 
     void fail(const std::string& message) {
-        out() << "error: " << message << "\n";
+        out() << "error: " << visibleText(message) << "\n";
         ++m_nFailures;
     }
 

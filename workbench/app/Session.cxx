@@ -4,6 +4,7 @@
 #include "DocumentKinds.hxx"
 #include "LeakCheck.hxx"
 #include "TextFile.hxx"
+#include "VisibleText.hxx"
 
 #include <vost/Exceptions.hxx>
 
@@ -102,10 +103,10 @@ void Session::openStartDocuments() {
         try {
             addWindow(openTextFile(m_aHost.context, file));
         } catch (const TextFileError& error) {
-            m_rOut << "error: " << error.what() << "\n";
+            m_rOut << "error: " << visibleText(error.what()) << "\n";
             ++m_nStartupFailures;
         } catch (const vost::Exception& error) {
-            m_rOut << "error: opening " << file.string()
+            m_rOut << "error: opening " << visibleText(file.string())
                    << ": the host failed: " << error.Message.toUtf8() << "\n";
             ++m_nStartupFailures;
         }

@@ -6,6 +6,7 @@
 #include "DocumentKinds.hxx"
 #include "Session.hxx"
 #include "TextFile.hxx"
+#include "VisibleText.hxx"
 #include "WindowPicture.hxx"
 
 namespace workbench_app {
@@ -76,7 +77,7 @@ void listWindows(Session& session, const Invocation& invocation) {
     const WorkbenchWindow* pCurrent = session.hasWindow() ? &session.currentWindow() : nullptr;
     for (const auto& pWindow : session.windows())
         session.out() << (pWindow.get() == pCurrent ? "* " : "  ") << pWindow->number << " "
-                      << pWindow->title << " (" << pWindow->kind << ", " << pWindow->module
+                      << visibleText(pWindow->title) << " (" << pWindow->kind << ", " << pWindow->module
                       << ")\n";
 }
 

@@ -65,13 +65,14 @@ protected:
     workbench_app::SessionOptions options = hostWithoutAddon(profile.path());
 };
 
-TEST_F(DocumentDrawingTest, ControlCharactersOfTheTextAndTheFileNameAreDrawnAsEscapes) {
+TEST_F(DocumentDrawingTest, ControlCharactersOfTheTextAndOfFileNamesAreDrawnAsEscapes) {
     options.files = {writeFile(profile.path() / "evil\x1b[31m.txt", "\x1b[2Jcleared\n"
                                                                     "retitled \x1b]2;owned\x07\n"
                                                                     "tab\there back\rover\n"
                                                                     "c1 \xc2\x9b"
-                                                                    "31m red\n")};
-    const std::string shown = outputOf(options, "view\n");
+                                                                    "31m red\n"),
+                     profile.path() / "gone\x07.txt"};
+    const std::string shown = outputOf(options, "view\nwindows\n");
     for (const char c : shown) {
         const auto byte = static_cast<unsigned char>(c);
         EXPECT_TRUE(c == '\n' || (byte >= 0x20 && byte != 0x7f)) << "raw byte " << int(byte);

@@ -77,8 +77,8 @@ void listWindows(Session& session, const Invocation& invocation) {
     const WorkbenchWindow* pCurrent = session.hasWindow() ? &session.currentWindow() : nullptr;
     for (const auto& pWindow : session.windows())
         session.out() << (pWindow.get() == pCurrent ? "* " : "  ") << pWindow->number << " "
-                      << visibleText(pWindow->title) << " (" << pWindow->kind << ", " << pWindow->module
-                      << ")\n";
+                      << visibleText(pWindow->title) << " (" << pWindow->kind << ", "
+                      << pWindow->module << ")\n";
 }
 
 void view(Session& session, const Invocation& invocation) {

@@ -17,6 +17,8 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/profile" "$work/launches"
 export VOST_URL_HANDLER_RECORD="$work/launches"
+# The drawing is as wide as COLUMNS when not at a terminal: the same width wherever it runs.
+export COLUMNS=80
 
 extra=()
 if [[ -f "$sessions/$name.options" ]]; then

@@ -8,7 +8,17 @@ namespace workbench_app {
 
 namespace {
 
-enum Option { PROFILE = 1000, SCRIPT, URL_HANDLER, ADDON, VERBOSE, VERSION, HELP = 'h' };
+enum Option {
+    PROFILE = 1000,
+    SCRIPT,
+    URL_HANDLER,
+    ADDON,
+    VERBOSE,
+    VERSION,
+    VIEW_LINES,
+    QUIET,
+    HELP = 'h'
+};
 
 /// Short options; the leading colon makes getopt tell a missing value (':') from an unknown
 /// option ('?').
@@ -22,6 +32,8 @@ const option LONG_OPTIONS[] = {
     {"verbose", no_argument, nullptr, VERBOSE},
     {"version", no_argument, nullptr, VERSION},
     {"help", no_argument, nullptr, HELP},
+    {"view-lines", required_argument, nullptr, VIEW_LINES},
+    {"quiet", no_argument, nullptr, QUIET},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -30,6 +42,24 @@ ProgramRequest refuse(std::string problem) {
     request.action = ProgramRequest::Action::Refuse;
     request.problem = std::move(problem);
     return request;
+}
+
+/// More would not fit any terminal; the whole document is what `view` is for.
+constexpr unsigned long MOST_VIEW_LINES = 10000;
+
+/// Takes the number of --view-lines; false, with the problem in `request`, for anything else.
+bool takeViewLines(const char* pValue, ProgramRequest& request) {
+    const std::string value = pValue;
+    const bool bDigits = !value.empty() && value.size() <= 5 &&
+                         value.find_first_not_of("0123456789") == std::string::npos;
+    const unsigned long nLines = bDigits ? std::stoul(value) : 0;
+    if (nLines == 0 || nLines > MOST_VIEW_LINES) {
+        request.problem =
+            "--view-lines needs a number of lines from 1 to 10000, got \"" + value + "\"";
+        return false;
+    }
+    request.options.viewLines = nLines;
+    return true;
 }
 
 /// Takes one option into `request`; false for one getopt refused.
@@ -55,6 +85,11 @@ bool takeOption(int nOption, ProgramRequest& request) {
         return true;
     case HELP:
         request.action = ProgramRequest::Action::Help;
+        return true;
+    case VIEW_LINES:
+        return takeViewLines(optarg, request);
+    case QUIET:
+        request.options.quiet = true;
         return true;
     default:
         return false;
@@ -134,7 +169,8 @@ ProgramRequest parseCommandLine(int argc, char** argv, const SessionOptions& def
         bProfileGiven = bProfileGiven || nOption == PROFILE;
         request.scriptGiven = request.scriptGiven || nOption == SCRIPT;
         if (!takeOption(nOption, request))
-            return refuse(optionProblem(nOption, argv));
+            return refuse(!request.problem.empty() ? request.problem
+                                                   : optionProblem(nOption, argv));
     }
     for (int i = optind; i < argc; ++i)
         request.options.files.emplace_back(argv[i]);
@@ -150,21 +186,29 @@ ProgramRequest parseCommandLine(int argc, char** argv, const SessionOptions& def
 std::string usageText(const char* pProgram) {
     return std::string("Usage: ") + pProgram + " [OPTION]... [FILE]...\n" +
            R"(Tries the trevik search add-on in a stand-in office host: opens the text FILEs
-(default: a welcome document) in windows with the add-on's search toolbar, then reads
-commands, from a terminal (with line editing and Tab completion) or from a script.
+(default: a welcome document) in windows with the add-on's search toolbar, then
+reads commands, from a terminal (with line editing and Tab completion) or from a
+script.
 
-  --profile DIR        where your settings live (default: $XDG_CONFIG_HOME/trevik-workbench
-                       or ~/.config/trevik-workbench)
-  --script FILE        read the commands from FILE, one a line; # starts a comment
-  --url-handler PROG   start PROG with each URL instead of xdg-open (no shell involved)
-  --addon LIBRARY      load the add-on from LIBRARY instead of the one built with this program
+  --profile DIR        where your settings live (default:
+                       $XDG_CONFIG_HOME/trevik-workbench or
+                       ~/.config/trevik-workbench)
+  --script FILE        read the commands from FILE, one a line (# starts a
+                       comment)
+  --url-handler PROG   start PROG with each URL instead of xdg-open (no shell)
+  --addon LIBRARY      load the add-on from LIBRARY instead of the one built
+                       with this program
   --verbose            at the end, tell how many objects are still alive
+  --view-lines N       draw N lines of a document around its cursor or selection
+                       after each command (default 15; `view` draws all of it)
+  --quiet              draw no windows: show only refusals, messages and URLs
   --version            print the version and exit
   -h, --help           print this help and exit
 
-Type `help` in the workbench for its commands. Exit status: 0 when all went well, 1 when a
-line was refused or failed (or a file or the add-on could not be opened), 2 when the command
-line was refused.
+Lines are as wide as the terminal, or COLUMNS, or 80. Type `help` in the
+workbench for its commands. Exit status: 0 when all went well, 1 when a line
+was refused or failed (or a file or the add-on could not be opened), 2 when
+the command line was refused.
 )";
 }
 

@@ -1,5 +1,6 @@
 // Selecting text and working the context menu.
 #include "Arguments.hxx"
+#include "CodePoints.hxx"
 #include "Command.hxx"
 #include "CommandError.hxx"
 #include "EntryChoice.hxx"
@@ -27,10 +28,6 @@ WorkbenchWindow& textWindow(Session& session) {
     return window;
 }
 
-std::int32_t textLength(const WorkbenchWindow& window) {
-    return window.textDocument->body().length();
-}
-
 /// Where `text` first stands in the document; CommandError when it does not.
 wb::TextSpan findText(const WorkbenchWindow& window, const std::string& text) {
     const OUString wanted = OUString::fromUtf8(text);
@@ -40,12 +37,16 @@ wb::TextSpan findText(const WorkbenchWindow& window, const std::string& text) {
     return {nAt, nAt + wanted.getLength()};
 }
 
+/// The host's offset of the character a person numbers `word`, counting characters (code
+/// points) from 0, so that no offset falls inside a character the host stores in two units.
 std::int32_t offset(const WorkbenchWindow& window, const std::string& word) {
-    const std::size_t nOffset = isNumber(word) ? std::stoul(word) : std::size_t(-1);
-    if (nOffset > static_cast<std::size_t>(textLength(window)))
+    const OUString text = window.textDocument->body().content();
+    const std::optional<std::int32_t> nOffset =
+        isNumber(word) ? unitOffsetOf(text.view(), std::stoul(word)) : std::nullopt;
+    if (!nOffset)
         throw UsageError("\"" + word + "\" is no offset in the text, which has " +
-                         std::to_string(textLength(window)) + " characters");
-    return static_cast<std::int32_t>(nOffset);
+                         std::to_string(codePointCount(text.view())) + " characters");
+    return *nOffset;
 }
 
 void select(Session& session, const Invocation& invocation) {
@@ -129,7 +130,10 @@ using enum Command::Effect;
 
 constexpr Command COMMANDS[] = {
     {"select", "select TEXT | select FROM TO",
-     "selects the first TEXT in the document, or the text between two offsets", "", Acts, select},
+     "selects the first TEXT in the document, or the text between two offsets",
+     "Offsets count characters from 0, the place before the first; a paragraph break counts as "
+     "one.",
+     Acts, select},
     {"cursor", "cursor WORD | cursor OFFSET",
      "puts the cursor in the first WORD of the document (nothing selected), or at an offset", "",
      Acts, cursor},

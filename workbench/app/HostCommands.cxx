@@ -3,6 +3,7 @@
 #include "Command.hxx"
 #include "CommandError.hxx"
 #include "Session.hxx"
+#include "VisibleText.hxx"
 #include "WindowToolbars.hxx"
 
 #include <services/configuration/UserSettings.hxx>
@@ -116,8 +117,9 @@ void journal(Session& session, const Invocation& invocation) {
     session.out() << "Journal: " << shown.size() - nFirst << " of " << shown.size()
                   << (filter.empty() ? " entries" : " entries holding \"" + filter + "\"") << "\n";
     for (std::size_t i = nFirst; i < shown.size(); ++i)
-        session.out() << "  " << shown[i].operation
-                      << (shown[i].detail.empty() ? "" : " " + shown[i].detail) << "\n";
+        session.out() << "  " << visibleText(shown[i].operation)
+                      << (shown[i].detail.empty() ? "" : " " + visibleText(shown[i].detail))
+                      << "\n";
 }
 
 void objects(Session& session, const Invocation& invocation) {

@@ -6,6 +6,7 @@
 #include "Session.hxx"
 #include "UrlHandlerReport.hxx"
 #include "Utf8Check.hxx"
+#include "VisibleText.hxx"
 #include "WindowPicture.hxx"
 
 #include <services/HostInputLoop.hxx>
@@ -112,13 +113,16 @@ private:
     }
 
     void fail(const std::string& message) {
-        m_rSession.errors() << "error: " << message << "\n";
+        m_rSession.errors() << "error: " << visibleText(message) << "\n";
         ++m_nFailures;
     }
 
     void drawCurrentWindow() {
+        const SessionOptions& options = m_rSession.options();
+        if (options.quiet)
+            return;
         if (m_rSession.hasWindow())
-            drawWindow(m_rSession.currentWindow(), out());
+            drawWindow(m_rSession.currentWindow(), {options.viewLines, options.columns}, out());
         else
             out() << "No window is open.\n";
     }

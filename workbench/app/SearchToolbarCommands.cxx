@@ -3,6 +3,7 @@
 #include "Command.hxx"
 #include "EntryChoice.hxx"
 #include "Session.hxx"
+#include "VisibleText.hxx"
 #include "WindowToolbars.hxx"
 
 #include <services/ui/controls/SearchBox.hxx>
@@ -44,9 +45,44 @@ void clear(Session& session, const Invocation& invocation) {
     expectTaken(searchBox(session)->replaceText(OUString()), "search box");
 }
 
+/// What the host's find command journals of a search that found nothing.
+constexpr char FIND_OPERATION[] = "TextView.ExecuteSearch";
+constexpr std::string_view NOT_FOUND = ": not found";
+
+/// The terms of the document searches since the journal took `nRecorded` entries that found
+/// nothing.
+std::vector<std::string> missedTerms(const wb::Journal& journal, std::size_t nRecorded) {
+    std::vector<std::string> terms;
+    for (const wb::Journal::Entry& entry : journal.entriesSince(nRecorded))
+        if (entry.operation == FIND_OPERATION && entry.detail.ends_with(NOT_FOUND))
+            terms.push_back(entry.detail.substr(0, entry.detail.size() - NOT_FOUND.size()));
+    return terms;
+}
+
+/// Runs `press`, which searches for the search box's text, and answers for what became of the
+/// search: nothing to search in an empty box, or a term the document does not hold. Then the
+/// earlier match is no longer selected, lest it be taken for a hit: the cursor stands where the
+/// search went on from.
+template <class Press> void searchWithBox(Session& session, const Press& press) {
+    if (searchBox(session)->text().isEmpty())
+        session.out() << "The search box is empty: there is nothing to search.\n";
+    const wb::Journal& journal = session.host().context->journal;
+    const std::size_t nRecorded = journal.recorded();
+    press();
+    const std::vector<std::string> missed = missedTerms(journal, nRecorded);
+    for (const std::string& term : missed)
+        session.out() << "not found: " << visibleText(term) << "\n";
+    WorkbenchWindow& window = session.currentWindow();
+    if (missed.empty() || !window.textView.is())
+        return;
+    const std::vector<wb::TextSpan> spans = window.textView->selectedSpans();
+    if (!spans.empty() && !spans.front().isCollapsed())
+        window.textView->placeCursor(spans.front().end);
+}
+
 void enter(Session& session, const Invocation& invocation) {
     expectNoArguments(invocation);
-    expectTaken(searchBox(session)->pressEnter(), "search box");
+    searchWithBox(session, [&] { expectTaken(searchBox(session)->pressEnter(), "search box"); });
 }
 
 void history(Session& session, const Invocation& invocation) {
@@ -81,12 +117,12 @@ void choose(Session& session, const Invocation& invocation) {
         throw CommandError("the search button's list is not open; `list` opens it");
     const std::size_t nEntry = chosenEntry(choice, xButton->entries(), "search button's list");
     window.searchTypesOpen = false;
-    expectTaken(xButton->chooseEntry(nEntry), "search button");
+    searchWithBox(session, [&] { expectTaken(xButton->chooseEntry(nEntry), "search button"); });
 }
 
 void search(Session& session, const Invocation& invocation) {
     expectNoArguments(invocation);
-    expectTaken(searchButton(session)->press(), "search button");
+    searchWithBox(session, [&] { expectTaken(searchButton(session)->press(), "search button"); });
 }
 
 void logo(Session& session, const Invocation& invocation) {

@@ -4,6 +4,7 @@
 #include "DocumentKinds.hxx"
 #include "LeakCheck.hxx"
 #include "TextFile.hxx"
+#include "VisibleText.hxx"
 
 #include <vost/Exceptions.hxx>
 
@@ -92,10 +93,10 @@ void Session::openStartDocuments() {
         try {
             addWindow(openTextFile(m_aHost.context, file));
         } catch (const TextFileError& error) {
-            m_rErrors << "error: " << error.what() << "\n";
+            m_rErrors << "error: " << visibleText(error.what()) << "\n";
             ++m_nStartupFailures;
         } catch (const vost::Exception& error) {
-            m_rErrors << "error: opening " << file.string()
+            m_rErrors << "error: opening " << visibleText(file.string())
                       << ": the host failed: " << error.Message.toUtf8() << "\n";
             ++m_nStartupFailures;
         }

@@ -3,21 +3,30 @@
 #include "CloseNames.hxx"
 #include "Command.hxx"
 #include "CommandError.hxx"
+#include "LineWrap.hxx"
 #include "Session.hxx"
+
+#include <algorithm>
 
 namespace workbench_app {
 
 namespace {
 
 /// Wide enough for every command's usage.
-constexpr std::size_t USAGE_WIDTH = 30;
+constexpr std::size_t USAGE_WIDTH = 32;
+/// Help is read as a page: no wider than this, however wide the terminal.
+constexpr std::size_t HELP_COLUMNS = 80;
 
-void listCommands(std::ostream& out) {
+std::size_t helpColumns(const Session& session) {
+    return std::min(HELP_COLUMNS, session.options().columns);
+}
+
+void listCommands(std::size_t nColumns, std::ostream& out) {
     out << "Commands (help NAME tells more):\n";
     for (const Command& command : allCommands()) {
-        std::string usage(command.usage);
+        std::string usage = "  " + std::string(command.usage);
         usage.resize(std::max(usage.size() + 1, USAGE_WIDTH), ' ');
-        out << "  " << usage << command.summary << "\n";
+        out << wrapWords(command.summary, usage, std::string(USAGE_WIDTH, ' '), nColumns);
     }
 }
 
@@ -25,15 +34,16 @@ void help(Session& session, const Invocation& invocation) {
     if (invocation.words.size() > 1)
         throw UsageError("takes one command name at most");
     if (invocation.words.empty()) {
-        listCommands(session.out());
+        listCommands(helpColumns(session), session.out());
         return;
     }
     const Command* pCommand = findCommand(invocation.words.front());
     if (!pCommand)
         throw CommandError("there is no command \"" + invocation.words.front() + "\"");
-    session.out() << pCommand->usage << "\n  " << pCommand->summary << "\n";
+    session.out() << pCommand->usage << "\n"
+                  << wrapWords(pCommand->summary, "  ", "  ", helpColumns(session));
     if (!pCommand->details.empty())
-        session.out() << "  " << pCommand->details << "\n";
+        session.out() << wrapWords(pCommand->details, "  ", "  ", helpColumns(session));
 }
 
 void answer(Session& session, const Invocation& invocation) {

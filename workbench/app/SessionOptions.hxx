@@ -2,6 +2,7 @@
 
 #include <services/StandInHost.hxx>
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -23,6 +24,12 @@ struct SessionOptions {
     std::filesystem::path programDir;
     std::filesystem::path hostConfigDir;
     std::string urlHandler = "xdg-open";
+    /// How many lines of a document are drawn around its cursor or selection after a command.
+    std::size_t viewLines = 15;
+    /// How wide the drawing may be: the terminal's width.
+    std::size_t columns = 80;
+    /// Draws no window after the commands: only refusals, messages and URLs are shown.
+    bool quiet = false;
     /// Scripted: no prompts, every line echoed with its number, each URL handler waited for.
     bool scripted = true;
     /// Tells more at the end: how many objects are still alive once the add-on is unloaded.

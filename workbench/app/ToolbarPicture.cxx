@@ -1,5 +1,8 @@
 #include "ToolbarPicture.hxx"
 
+#include "ColumnWidth.hxx"
+#include "LineWrap.hxx"
+#include "VisibleText.hxx"
 #include "WindowToolbars.hxx"
 
 #include <services/ui/controls/SearchBox.hxx>
@@ -26,19 +29,46 @@ bool isHostCommand(const wb::ToolbarItemFields& fields) {
 /// would.
 std::string nameOf(const wb::ToolbarItemFields& fields) {
     if (!fields.label.isEmpty())
-        return fields.label.toUtf8();
-    const std::string command = fields.commandUrl.toUtf8();
+        return visibleText(fields.label.toUtf8());
+    const std::string command = visibleText(fields.commandUrl.toUtf8());
     return command.substr(command.find(':') + 1);
 }
 
 std::string checkedEntryOf(const wb::SearchButton& button) {
     const auto nChecked = button.checkedEntry();
-    return nChecked ? button.entries().at(*nChecked).toUtf8() : std::string("nothing chosen");
+    return nChecked ? visibleText(button.entries().at(*nChecked).toUtf8())
+                    : std::string("nothing chosen");
 }
 
-std::string pictureOf(const wb::ToolbarControl& control, const std::string& name) {
-    if (const auto* pBox = dynamic_cast<const wb::SearchBox*>(&control))
-        return "[" + name + ": \"" + pBox->text().toUtf8() + "\" v]";
+/// `text` cut to its first `nColumns` columns and "..." when it is wider, as a box too narrow
+/// for its text shows it.
+std::string fitted(const std::string& text, std::size_t nColumns) {
+    if (columnsOf(text) <= nColumns)
+        return text;
+    constexpr std::string_view ELLIPSIS = "...";
+    std::string cut;
+    std::size_t nCut = 0;
+    for (std::size_t nAt = 0; nAt < text.size();) {
+        std::size_t nNext = nAt + 1;
+        while (nNext < text.size() && (static_cast<unsigned char>(text[nNext]) & 0xC0) == 0x80)
+            ++nNext;
+        const std::size_t nWidth = columnsOf(std::string_view(text).substr(nAt, nNext - nAt));
+        if (nCut + nWidth + ELLIPSIS.size() > nColumns)
+            break;
+        cut.append(text, nAt, nNext - nAt);
+        nCut += nWidth;
+        nAt = nNext;
+    }
+    return cut += ELLIPSIS;
+}
+
+std::string pictureOf(const wb::ToolbarControl& control, const std::string& name,
+                      std::size_t nWidth) {
+    if (const auto* pBox = dynamic_cast<const wb::SearchBox*>(&control)) {
+        const std::string frame = "[" + name + ": \"\" v]";
+        const std::size_t nRoom = nWidth > columnsOf(frame) ? nWidth - columnsOf(frame) : 0;
+        return "[" + name + ": \"" + fitted(visibleText(pBox->text().toUtf8()), nRoom) + "\" v]";
+    }
     if (const auto* pButton = dynamic_cast<const wb::SearchButton*>(&control))
         return "[" + name + ": " + checkedEntryOf(*pButton) + " v]";
     const auto* pButton = dynamic_cast<const wb::ToolbarButton*>(&control);
@@ -52,18 +82,25 @@ std::string pictureOf(const wb::ToolbarControl& control, const std::string& name
     return name;
 }
 
-std::string pictureOf(const wb::ToolbarItem& item, const wb::ToolbarControls& controls) {
+/// How an item is drawn, and whether it is greyed out.
+struct ItemPicture {
+    std::string text;
+    bool greyedOut = false;
+};
+
+ItemPicture pictureOf(const wb::ToolbarItem& item, const wb::ToolbarControls& controls,
+                      std::size_t nWidth) {
     const wb::ToolbarItemFields fields = wb::readToolbarItemFields(item);
     if (fields.type == wb::ITEM_TYPE_SEPARATOR)
-        return "|";
+        return {"|"};
     const std::string name = nameOf(fields);
     const wb::ToolbarControl* pControl = controls.find(fields.commandUrl);
     if (!pControl)
-        return name;
+        return {name};
     // A control whose command nobody serves is greyed out. The stand-in host serves none of
     // its own toolbar commands; marking them all would hide what the add-on's items show.
     const bool bGreyedOut = !pControl->isEnabled() && !isHostCommand(fields);
-    return pictureOf(*pControl, name) + (bGreyedOut ? "~" : "");
+    return {pictureOf(*pControl, name, nWidth) + (bGreyedOut ? GREYED_OUT_MARK : ""), bGreyedOut};
 }
 
 /// The entries of an open drop-down list, numbered from 1 as a person picks them; `mark`
@@ -73,7 +110,8 @@ void drawList(const std::string& title, const std::vector<OUString>& entries, co
               const std::string& indent, std::ostream& out) {
     out << indent << title << (entries.empty() ? ": (empty)" : ":") << "\n";
     for (std::size_t i = 0; i < entries.size(); ++i)
-        out << indent << "  " << i + 1 << " " << mark(i) << entries[i].toUtf8() << "\n";
+        out << indent << "  " << i + 1 << " " << mark(i) << visibleText(entries[i].toUtf8())
+            << "\n";
 }
 
 void drawOpenLists(const wb::ToolbarControl& control, const OpenLists& lists,
@@ -91,16 +129,24 @@ void drawOpenLists(const wb::ToolbarControl& control, const OpenLists& lists,
 
 } // namespace
 
-void drawToolbar(const wb::Toolbar& toolbar, const OpenLists& lists, const std::string& indent,
-                 std::ostream& out) {
+bool drawToolbar(const wb::Toolbar& toolbar, const OpenLists& lists, const std::string& title,
+                 const std::string& indent, std::size_t nColumns, std::ostream& out) {
     const wb::ToolbarControls& controls = toolbar.controls();
-    std::string line;
-    for (const wb::ToolbarItem& item : toolbar.items())
-        line += (line.empty() ? "" : "  ") + pictureOf(item, controls);
-    out << (line.empty() ? "(no items)" : line) << "\n";
+    const std::size_t nWidth = nColumns > indent.size() ? nColumns - indent.size() : 1;
+    std::vector<std::string> pictures;
+    bool bGreyedOut = false;
+    for (const wb::ToolbarItem& item : toolbar.items()) {
+        ItemPicture picture = pictureOf(item, controls, nWidth);
+        pictures.push_back(std::move(picture.text));
+        bGreyedOut = bGreyedOut || picture.greyedOut;
+    }
+    if (pictures.empty())
+        pictures.emplace_back("(no items)");
+    out << wrapItems(pictures, 2, title, indent, nColumns);
     for (const wb::ToolbarItem& item : toolbar.items())
         if (const wb::ToolbarControl* pControl = controls.find(wb::commandOf(item)))
             drawOpenLists(*pControl, lists, indent, out);
+    return bGreyedOut;
 }
 
 } // namespace workbench_app

@@ -2,6 +2,7 @@
 
 #include <services/ui/Toolbar.hxx>
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 
@@ -13,9 +14,14 @@ struct OpenLists {
     bool searchTypes = false;
 };
 
-/// One line of the toolbar's items as a person sees them ("Open Save | Zoom [x] Toggle"),
-/// then a line for each list that is open.
-void drawToolbar(const workbench::Toolbar& toolbar, const OpenLists& lists,
-                 const std::string& indent, std::ostream& out);
+/// What follows a control that is greyed out: nothing serves its command now.
+inline constexpr char GREYED_OUT_MARK[] = "~";
+
+/// The toolbar's items as a person sees them ("Open  Save  |  Zoom  [x] Toggle") after
+/// `title`, wrapped between items into lines of `nColumns` at most (the later ones after
+/// `indent`), then a line for each list that is open. Returns whether an item is greyed out.
+bool drawToolbar(const workbench::Toolbar& toolbar, const OpenLists& lists,
+                 const std::string& title, const std::string& indent, std::size_t nColumns,
+                 std::ostream& out);
 
 } // namespace workbench_app

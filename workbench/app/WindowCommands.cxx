@@ -6,6 +6,7 @@
 #include "DocumentKinds.hxx"
 #include "Session.hxx"
 #include "TextFile.hxx"
+#include "VisibleText.hxx"
 #include "WindowPicture.hxx"
 
 namespace workbench_app {
@@ -76,13 +77,13 @@ void listWindows(Session& session, const Invocation& invocation) {
     const WorkbenchWindow* pCurrent = session.hasWindow() ? &session.currentWindow() : nullptr;
     for (const auto& pWindow : session.windows())
         session.out() << (pWindow.get() == pCurrent ? "* " : "  ") << pWindow->number << " "
-                      << pWindow->title << " (" << pWindow->kind << ", " << pWindow->module
-                      << ")\n";
+                      << visibleText(pWindow->title) << " (" << pWindow->kind << ", "
+                      << pWindow->module << ")\n";
 }
 
 void view(Session& session, const Invocation& invocation) {
     expectNoArguments(invocation);
-    session.currentWindow();
+    drawWindow(session.currentWindow(), {std::nullopt, session.options().columns}, session.out());
 }
 
 using enum Command::Effect;
@@ -98,7 +99,12 @@ constexpr Command COMMANDS[] = {
     {"windows", "windows", "lists the open windows; * marks the current one", "", Shows,
      listWindows},
     {"switch", "switch N", "makes window N the current one", "", Acts, switchTo},
-    {"view", "view", "draws the current window again", "", UsesOpen, view},
+    {"view", "view", "draws the current window again, with the whole document",
+     "After other commands only the lines around the cursor or selection are drawn "
+     "(--view-lines). In the text, [ ] mark the selection, ^ the cursor and <text|url> a link; "
+     "a backslash stands before a literal [ ] < | > ^ or \\, and control characters show as "
+     "escapes such as \\t or \\x1b.",
+     Shows, view},
 };
 
 } // namespace

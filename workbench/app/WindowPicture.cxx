@@ -1,8 +1,9 @@
 #include "WindowPicture.hxx"
 
-#include "DocumentPicture.hxx"
+#include "LineWrap.hxx"
 #include "MenuPicture.hxx"
 #include "ToolbarPicture.hxx"
+#include "VisibleText.hxx"
 
 #include <services/ui/LayoutManager.hxx>
 
@@ -16,42 +17,62 @@ namespace {
 constexpr char INDENT[] = "  ";
 constexpr char INNER_INDENT[] = "      ";
 
-void drawToolbarLine(const wb::LayoutManager& layout, const OUString& resourceUrl,
-                     const char* pTitle, const OpenLists& lists, std::ostream& out) {
+/// Draws one toolbar's line; returns whether a control of it is greyed out.
+bool drawToolbarLine(const wb::LayoutManager& layout, const OUString& resourceUrl,
+                     const char* pTitle, const OpenLists& lists, std::size_t nColumns,
+                     std::ostream& out) {
     const wb::LayoutManager::ShownToolbar shown = layout.shownToolbar(resourceUrl);
-    out << INDENT << pTitle << ": ";
+    const std::string title = std::string(INDENT) + pTitle + ": ";
     if (!shown.toolbar.is())
-        out << "(none)\n";
+        out << title << "(none)\n";
     else if (!shown.visible)
-        out << "(hidden)\n";
+        out << title << "(hidden)\n";
     else
-        drawToolbar(*shown.toolbar.get(), lists, INNER_INDENT, out);
+        return drawToolbar(*shown.toolbar.get(), lists, title, INNER_INDENT, nColumns, out);
+    return false;
 }
 
-void drawToolbars(const WorkbenchWindow& window, std::ostream& out) {
+/// Draws the toolbars; returns whether a control of them is greyed out.
+bool drawToolbars(const WorkbenchWindow& window, std::size_t nColumns, std::ostream& out) {
     const Reference<wb::LayoutManager>& xLayout = window.frame->layoutManager();
     if (!xLayout.is()) {
         out << INDENT << "(no toolbars)\n";
-        return;
+        return false;
     }
     const OUString module = OUString::fromUtf8(window.module);
-    drawToolbarLine(*xLayout.get(), wb::ModuleToolbarStore::mainToolbarOf(module), "Main toolbar",
-                    {}, out);
-    drawToolbarLine(*xLayout.get(), OUString(SEARCH_TOOLBAR), "Search toolbar",
-                    {window.historyOpen, window.searchTypesOpen}, out);
+    const bool bMain =
+        drawToolbarLine(*xLayout.get(), wb::ModuleToolbarStore::mainToolbarOf(module),
+                        "Main toolbar", {}, nColumns, out);
+    const bool bSearch =
+        drawToolbarLine(*xLayout.get(), OUString(SEARCH_TOOLBAR), "Search toolbar",
+                        {window.historyOpen, window.searchTypesOpen}, nColumns, out);
+    return bMain || bSearch;
+}
+
+void drawLegend(const std::string& text, std::size_t nColumns, std::ostream& out) {
+    out << wrapWords(text, INDENT, INDENT, nColumns);
 }
 
 } // namespace
 
-void drawWindow(WorkbenchWindow& window, std::ostream& out) {
-    out << "+-- Window " << window.number << ": " << window.title << " (" << window.kind << ", "
-        << window.module << ")\n";
-    drawToolbars(window, out);
+void drawWindow(WorkbenchWindow& window, const DocumentView& view, std::ostream& out) {
+    out << wrapWords("Window " + std::to_string(window.number) + ": " + visibleText(window.title) +
+                         " (" + window.kind + ", " + window.module + ")",
+                     "+-- ", "    ", view.columns);
+    if (drawToolbars(window, view.columns, out))
+        drawLegend(std::string("(") + GREYED_OUT_MARK +
+                       " after a control: it is greyed out, nothing serves its command now)",
+                   view.columns, out);
     out << INDENT << "Document:\n";
-    drawDocument(window, INNER_INDENT, out);
+    if (drawDocument(window, INNER_INDENT, view, out))
+        drawLegend(
+            "(\\ starts what stands for one character of the text: \\[ \\] \\< \\| \\> \\^ \\\\ "
+            "for the characters the marks use, \\t or \\x1b and the like for control "
+            "characters)",
+            view.columns, out);
     if (window.menu) {
         out << INDENT << "Context menu:\n";
-        drawMenu(*window.menu, INNER_INDENT, out);
+        drawMenu(*window.menu, INNER_INDENT, out, view.columns);
     }
     out << "+--\n";
 }

@@ -3,6 +3,7 @@
 #include "CommandLine.hxx"
 #include "RunSession.hxx"
 #include "TerminalLines.hxx"
+#include "TerminalWidth.hxx"
 
 #include <cerrno>
 #include <cstring>
@@ -21,6 +22,7 @@ workbench_app::SessionOptions installedDefaults() {
     options.addonLibrary = TREVIK_ADDON_LIBRARY;
     options.addonDataDir = source / "addon" / "data";
     options.checkLeaksBeforeUnloading = true;
+    options.columns = workbench_app::terminalColumns();
     return options;
 }
 

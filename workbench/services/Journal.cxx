@@ -1,5 +1,7 @@
 #include "Journal.hxx"
 
+#include <algorithm>
+
 namespace workbench {
 
 Journal::Journal(std::optional<std::size_t> capacity) : m_nCapacity(capacity) {}
@@ -7,6 +9,7 @@ Journal::Journal(std::optional<std::size_t> capacity) : m_nCapacity(capacity) {}
 void Journal::record(std::string operation, std::string detail) {
     std::lock_guard<std::mutex> guard(m_aMutex);
     m_aEntries.push_back({std::move(operation), std::move(detail)});
+    ++m_nRecorded;
     if (m_nCapacity && m_aEntries.size() > *m_nCapacity) {
         m_aEntries.pop_front();
         ++m_nDropped;
@@ -28,6 +31,18 @@ std::vector<Journal::Entry> Journal::entries(std::string_view operation) const {
 }
 
 std::size_t Journal::count(std::string_view operation) const { return entries(operation).size(); }
+
+std::size_t Journal::recorded() const {
+    std::lock_guard<std::mutex> guard(m_aMutex);
+    return m_nRecorded;
+}
+
+std::vector<Journal::Entry> Journal::entriesSince(std::size_t nRecorded) const {
+    std::lock_guard<std::mutex> guard(m_aMutex);
+    const std::size_t nNew = m_nRecorded > nRecorded ? m_nRecorded - nRecorded : 0;
+    const std::size_t nKept = std::min(nNew, m_aEntries.size());
+    return {m_aEntries.end() - static_cast<std::ptrdiff_t>(nKept), m_aEntries.end()};
+}
 
 std::size_t Journal::dropped() const {
     std::lock_guard<std::mutex> guard(m_aMutex);

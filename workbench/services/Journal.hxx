@@ -30,6 +30,11 @@ public:
     /// Entries whose operation is exactly `operation`.
     std::vector<Entry> entries(std::string_view operation) const;
     std::size_t count(std::string_view operation) const;
+    /// How many entries it has taken since it began, those dropped or emptied out too: a place
+    /// in the journal that entriesSince reads on from.
+    std::size_t recorded() const;
+    /// The entries taken after the first `nRecorded`, as far as they are still kept.
+    std::vector<Entry> entriesSince(std::size_t nRecorded) const;
     /// How many entries went for lack of room since the journal began.
     std::size_t dropped() const;
     /// Empties the journal; what it empties counts as read, not as dropped.
@@ -40,6 +45,7 @@ private:
     mutable std::mutex m_aMutex;
     std::deque<Entry> m_aEntries;
     std::size_t m_nDropped = 0;
+    std::size_t m_nRecorded = 0;
 };
 
 } // namespace workbench

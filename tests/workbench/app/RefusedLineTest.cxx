@@ -1,5 +1,7 @@
 // Lines a session refuses before any command reads them, run through a whole session on a host
 // without the add-on.
+#include "HostWithoutAddon.hxx"
+
 #include <RunSession.hxx>
 
 #include <TestHost.hxx>
@@ -10,16 +12,7 @@
 
 namespace {
 
-workbench_app::SessionOptions hostWithoutAddon(const std::filesystem::path& profile) {
-    const std::filesystem::path source(VOST_SOURCE_DIR);
-    workbench_app::SessionOptions options;
-    options.defaultDocument = source / "workbench" / "data" / "documents" / "welcome.txt";
-    options.programDir = source / "workbench" / "data" / "program";
-    options.hostConfigDir = source / "workbench" / "data" / "config";
-    options.profileDir = profile;
-    options.addonLibrary = profile / "no-add-on.so";
-    return options;
-}
+using app_testing::hostWithoutAddon;
 
 // A message that echoed the NUL would end at it: "there is no command "a" and nothing after.
 TEST(RefusedLineTest, AControlCharacterIsNamedWithItsColumnAndTheSessionGoesOn) {

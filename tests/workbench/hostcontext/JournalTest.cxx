@@ -78,4 +78,23 @@ TEST(Journal, AHostWithACapacityEndsWithWhatAHostWithoutOneEndsWith) {
     EXPECT_EQ(bounded.context->journal.dropped(), all.size() - CAPACITY);
 }
 
+TEST(Journal, ReadsOnFromAPlaceInItAsFarAsItStillKeepsTheEntries) {
+    Journal journal(3);
+    journal.record("a");
+    const std::size_t nAfterA = journal.recorded();
+    journal.record("b");
+    journal.record("c");
+    EXPECT_EQ(textsOf(journal.entriesSince(nAfterA)), (Texts{{"b", ""}, {"c", ""}}));
+    EXPECT_TRUE(journal.entriesSince(journal.recorded()).empty());
+    // Two more: "b" goes for lack of room, and what is left of the new entries is read.
+    journal.record("d");
+    journal.record("e");
+    EXPECT_EQ(journal.recorded(), 5u);
+    EXPECT_EQ(textsOf(journal.entriesSince(nAfterA)), (Texts{{"c", ""}, {"d", ""}, {"e", ""}}));
+    // Emptied, it goes on counting from where it was.
+    journal.clear();
+    journal.record("f");
+    EXPECT_EQ(textsOf(journal.entriesSince(5)), (Texts{{"f", ""}}));
+}
+
 } // namespace

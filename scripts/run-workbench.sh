@@ -15,7 +15,7 @@ if [[ -z "$workbench" ]]; then
     bash scripts/setup-deps.sh
     cmake --preset dev >/dev/null
     cmake --build --preset dev -j "$(nproc)" --target trevik-workbench trevik
-    workbench="build/dev/workbench/app/trevik-workbench"
+    workbench="build/dev/stage/bin/trevik-workbench"
 fi
 
 if [[ -t 0 ]]; then

@@ -1,7 +1,9 @@
 // Lines a session refuses before any command reads them, run through a whole session on a host
 // without the add-on.
+#include <InstalledSessionOptions.hxx>
 #include <RunSession.hxx>
 
+#include <StagedLayout.hxx>
 #include <TestHost.hxx>
 
 #include <gtest/gtest.h>
@@ -11,12 +13,8 @@
 namespace {
 
 workbench_app::SessionOptions hostWithoutAddon(const std::filesystem::path& profile) {
-    const std::filesystem::path source(VOST_SOURCE_DIR);
-    workbench_app::SessionOptions options;
-    options.defaultDocument = source / "workbench" / "data" / "documents" / "welcome.txt";
-    options.programDir = source / "workbench" / "data" / "program";
-    options.hostConfigDir = source / "workbench" / "data" / "config";
-    options.profileDir = profile;
+    workbench_app::SessionOptions options =
+        workbench_app::sessionOptionsFor(testing_support::stagedLayout(), profile);
     options.addonLibrary = profile / "no-add-on.so";
     return options;
 }

@@ -10,7 +10,7 @@ set(CPACK_PACKAGE_VENDOR "The trevik developers")
 set(CPACK_PACKAGE_CONTACT "The trevik developers <trevik@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "search add-on for an office suite, with a terminal workbench to try it")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "trevik adds a search toolbar and a search submenu to an office suite's document windows. "
     "This package holds the add-on, the host runtime it is written against (with its headers), "
     "and trevik-workbench, a stand-in office host at the terminal that loads the add-on.")

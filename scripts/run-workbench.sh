@@ -20,7 +20,7 @@ if [[ -z "$workbench" ]]; then
         cmake --preset dev >/dev/null
     fi
     cmake --build --preset dev -j "${JOBS:-$(nproc)}" --target trevik-workbench trevik
-    workbench="build/dev/workbench/app/trevik-workbench"
+    workbench="build/dev/stage/bin/trevik-workbench"
 fi
 
 if [[ -t 0 ]]; then

@@ -20,6 +20,9 @@ PACKAGES=(
     pkg-config
     libedit-dev
     tmux
+    clang-format
+    dpkg-dev
+    file
 )
 
 missing=()

@@ -10,6 +10,7 @@
 // each event's jobs are the groups joined to it, with the service their declaration gives; and
 // every URL that a handler's pattern takes goes to that handler or to one listed before it.
 #include <services/HostContext.hxx>
+#include <services/InstallLayout.hxx>
 #include <services/configuration/ConfigurationStore.hxx>
 #include <services/configuration/StoreReads.hxx>
 #include <services/frame/ConfiguredProtocolHandler.hxx>
@@ -65,10 +66,10 @@ void writeLayerFile(const std::filesystem::path& file, std::string_view content)
 }
 
 workbench::HostSetup layeredSetup() {
-    const std::filesystem::path source(VOST_SOURCE_DIR);
-    workbench::HostSetup setup;
-    setup.installedConfigDirs = {source / "workbench" / "data" / "config",
-                                 source / "addon" / "data" / "config", fuzzedLayer()};
+    // No profile: the fuzzed layer is the top one.
+    workbench::HostSetup setup =
+        workbench::InstallLayout(TREVIK_STAGE_PREFIX).hostSetupWithAddon({});
+    setup.installedConfigDirs.push_back(fuzzedLayer());
     return setup;
 }
 

@@ -11,6 +11,7 @@
 #include <Command.hxx>
 #include <CommandError.hxx>
 #include <EntryChoice.hxx>
+#include <InstalledSessionOptions.hxx>
 #include <RunSession.hxx>
 
 #include <algorithm>
@@ -170,12 +171,8 @@ const std::filesystem::path& scratchProfile() {
 }
 
 SessionOptions hostWithoutAddon() {
-    const std::filesystem::path source(TREVIK_SOURCE_DIR);
-    SessionOptions options;
-    options.defaultDocument = source / "workbench" / "data" / "documents" / "welcome.txt";
-    options.programDir = source / "workbench" / "data" / "program";
-    options.hostConfigDir = source / "workbench" / "data" / "config";
-    options.profileDir = scratchProfile();
+    SessionOptions options =
+        sessionOptionsFor(workbench::InstallLayout(TREVIK_STAGE_PREFIX), scratchProfile());
     options.addonLibrary = scratchProfile().parent_path() / "no-add-on.so";
     options.urlHandler = "true";
     options.verbose = true;

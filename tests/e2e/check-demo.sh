@@ -5,23 +5,6 @@
 #   check-demo.sh SOURCE_DIR WORKBENCH
 set -euo pipefail
 
+source "$(dirname "${BASH_SOURCE[0]}")/demonstration-shows.sh"
 output="$(TREVIK_WORKBENCH="$2" bash "$1/scripts/run-workbench.sh" < /dev/null)"
-
-expect() {
-    if ! grep -qF -- "$1" <<<"$output"; then
-        echo "the demonstration does not show: $1"
-        echo "$output"
-        exit 1
-    fi
-}
-expect "(a browser would open https://www.bing.com/search?q=lighthouse&setlang=en-US)"
-expect "Try a few: Vienna, harbour, algorithm, [Kepler]."
-expect "<[Kepler]|https://www.bing.com/search?q=Kepler&setlang=en-US>"
-expect "Search toolbar: (hidden)"
-expect "[ ] ToggleTrevikBar"
-expect "The workbench has closed every window and ended."
-if grep -q "^error:" <<<"$output"; then
-    echo "the demonstration reports an error"
-    echo "$output"
-    exit 1
-fi
+checkDemonstration "$output"

@@ -1,20 +1,16 @@
 #include "InstalledSession.hxx"
 
+#include "StagedLayout.hxx"
 #include "TestHost.hxx"
+
+#include <InstalledSessionOptions.hxx>
 
 namespace testing_support {
 
 workbench_app::SessionOptions installedSessionOptions(const std::filesystem::path& profileDir) {
-    const workbench::HostSetup setup = installedSetup(profileDir);
-    workbench_app::SessionOptions options;
-    options.defaultDocument =
-        std::filesystem::path(VOST_SOURCE_DIR) / "workbench" / "data" / "documents" / "welcome.txt";
-    options.profileDir = profileDir;
-    options.programDir = setup.programDir;
-    options.hostConfigDir = setup.installedConfigDirs.front();
-    options.addonLibrary = TREVIK_ADDON_LIBRARY;
-    options.addonDataDir = setup.addonDataDir;
-    options.urlHandler = setup.urlHandler;
+    workbench_app::SessionOptions options =
+        workbench_app::sessionOptionsFor(stagedLayout(), profileDir);
+    options.urlHandler = installedSetup(profileDir).urlHandler;
     return options;
 }
 

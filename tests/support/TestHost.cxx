@@ -1,8 +1,7 @@
 #include "TestHost.hxx"
 
 #include "FaultCheck.hxx"
-
-#include <services/component/ComponentLibrary.hxx>
+#include "StagedLayout.hxx"
 
 #include <atomic>
 #include <cstdlib>
@@ -12,12 +11,7 @@
 namespace testing_support {
 
 workbench::HostSetup installedSetup(const std::filesystem::path& profileDir) {
-    const std::filesystem::path source(VOST_SOURCE_DIR);
-    workbench::HostSetup setup;
-    setup.programDir = source / "workbench" / "data" / "program";
-    setup.profileDir = profileDir;
-    setup.installedConfigDirs = {source / "workbench" / "data" / "config"};
-    workbench::installComponentData(setup, source / "addon" / "data");
+    workbench::HostSetup setup = stagedLayout().hostSetupWithAddon(profileDir);
     setup.urlHandler = VOST_URL_HANDLER_RECORDER;
     return setup;
 }

@@ -6,7 +6,7 @@
 
 namespace testing_support {
 
-/// The installed files of the stand-in host and the add-on, straight from the source tree. URLs
+/// The installed files of the stand-in host and the add-on, in the build's staging prefix. URLs
 /// go to a recorder (tests/support/UrlHandlerRecorder.cxx), never to a browser.
 workbench::HostSetup installedSetup(const std::filesystem::path& profileDir);
 

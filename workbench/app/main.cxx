@@ -1,11 +1,13 @@
 // trevik-workbench: a person's way to try the add-on in the stand-in host, at a terminal or
 // from a script. Everything but reading the program's arguments is in workbench_app.
 #include "CommandLine.hxx"
+#include "InstalledSessionOptions.hxx"
 #include "RunSession.hxx"
 #include "TerminalLines.hxx"
 #include "TerminalWidth.hxx"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -13,17 +15,19 @@
 
 namespace {
 
+/// The files installed with the program, found from where it is: the same rule in the build
+/// tree's staging prefix as in an installed tree. Without its own path it finds none of them.
 workbench_app::SessionOptions installedDefaults() {
-    workbench_app::SessionOptions options;
-    const std::filesystem::path source(TREVIK_SOURCE_DIR);
-    options.defaultDocument = source / "workbench" / "data" / "documents" / "welcome.txt";
-    options.programDir = source / "workbench" / "data" / "program";
-    options.hostConfigDir = source / "workbench" / "data" / "config";
-    options.addonLibrary = TREVIK_ADDON_LIBRARY;
-    options.addonDataDir = source / "addon" / "data";
-    options.checkLeaksBeforeUnloading = true;
-    options.columns = workbench_app::terminalColumns();
-    return options;
+    try {
+        workbench_app::SessionOptions options =
+            workbench_app::sessionOptionsFor(workbench::InstallLayout::ofRunningProgram(), {});
+        options.checkLeaksBeforeUnloading = true;
+        options.columns = workbench_app::terminalColumns();
+        return options;
+    } catch (const workbench::InstallLayoutError& error) {
+        std::cerr << "trevik-workbench: " << error.what() << "\n";
+        std::exit(2);
+    }
 }
 
 /// Why `file` cannot be read as a script; none when it can. A folder opens as a stream that

@@ -2,7 +2,9 @@
 
 // A workbench session on the installed host's files and a fresh profile, with no add-on to
 // load: what the workbench itself draws and refuses, without the add-on's toolbars.
+#include <InstalledSessionOptions.hxx>
 #include <RunSession.hxx>
+#include <StagedLayout.hxx>
 
 #include <filesystem>
 #include <sstream>
@@ -11,12 +13,8 @@
 namespace app_testing {
 
 inline workbench_app::SessionOptions hostWithoutAddon(const std::filesystem::path& profile) {
-    const std::filesystem::path source(VOST_SOURCE_DIR);
-    workbench_app::SessionOptions options;
-    options.defaultDocument = source / "workbench" / "data" / "documents" / "welcome.txt";
-    options.programDir = source / "workbench" / "data" / "program";
-    options.hostConfigDir = source / "workbench" / "data" / "config";
-    options.profileDir = profile;
+    workbench_app::SessionOptions options =
+        workbench_app::sessionOptionsFor(testing_support::stagedLayout(), profile);
     options.addonLibrary = profile / "no-add-on.so";
     return options;
 }

@@ -3,6 +3,7 @@
 #include <ModuleUIConfiguration.hxx>
 
 #include <ConfigAccess.hxx>
+#include <StagedLayout.hxx>
 
 #include <services/graphic/PngFile.hxx>
 
@@ -29,8 +30,7 @@ namespace {
 const std::string TOGGLE_IMAGES =
     "/org.velmoraine.Office.Addons/AddonUI/Images/vnd.qir.search.ToggleTrevikBar/"
     "UserDefinedImages";
-const std::filesystem::path INSTALLED_IMAGES =
-    std::filesystem::path(VOST_SOURCE_DIR) / "addon" / "data" / "images";
+const std::filesystem::path INSTALLED_IMAGES = stagedLayout().addonDataDir() / "images";
 
 std::string fileUrl(const std::filesystem::path& file) { return "file://" + file.string(); }
 

@@ -17,7 +17,9 @@ trap 'tmux_ kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 # The C locale outside: the workbench must still edit lines in UTF-8. Run twice: the first
 # run ends with Ctrl-D, the second with quit.
 run="env LC_ALL=C LANG=C $workbench --profile $work/profile --url-handler $recorder"
-tmux_ -u -f /dev/null new-session -d -x 200 -y 50 \
+# It runs in the folder of the installed documents, so that `load` has files to complete.
+documents="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../workbench/data/documents" && pwd)"
+tmux_ -u -f /dev/null new-session -d -x 200 -y 50 -c "$documents" \
     "$run; echo WORKBENCH-ENDED status \$?; $run; echo SECOND-ENDED status \$?; sleep 600"
 
 screen() { tmux_ capture-pane -p -J -S -5000; }
@@ -61,7 +63,7 @@ done
 typeLine "histroy"
 waitFor "error: histroy: no such command; did you mean history?"
 
-# Tab completes arguments: a kind of document, a command name, an entry of a list.
+# Tab completes arguments: a kind of document, an entry of a list, a file, a command name.
 typeKeys "op"
 tmux_ send-keys Tab
 typeKeys "te"
@@ -81,6 +83,10 @@ for term in "😀" "München"; do
     typeLine "search"
     waitFor "[$term]"
 done
+typeKeys "load wel"
+tmux_ send-keys Tab
+tmux_ send-keys Enter
+waitFor "Window 3: welcome.txt (text"
 typeKeys "help tog"
 tmux_ send-keys Tab
 tmux_ send-keys Enter
@@ -90,7 +96,7 @@ waitFor "clicks the toggle button of the search toolbar"
 typeKeys "nonsense that is never run"
 tmux_ send-keys C-c
 typeLine "windows"
-waitFor "* 2 Untitled 2"
+waitFor "* 3 welcome.txt"
 if screen | grep -qF "error: nonsense"; then
     echo "the line Ctrl-C dropped was run"
     screen

@@ -26,6 +26,12 @@ void* allocate(std::size_t nSize) {
 
 } // namespace
 
+// These are the allocation functions themselves: their free() matches their malloc(), which
+// GCC cannot see once it has inlined them into their callers.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 // Every form the standard library may call, so that no block is freed by another family.
 void* operator new(std::size_t nSize) { return allocate(nSize); }
 void* operator new[](std::size_t nSize) { return allocate(nSize); }

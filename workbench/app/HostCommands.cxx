@@ -118,7 +118,7 @@ void journal(Session& session, const Invocation& invocation) {
                   << (filter.empty() ? " entries" : " entries holding \"" + filter + "\"") << "\n";
     for (std::size_t i = nFirst; i < shown.size(); ++i)
         session.out() << "  " << visibleText(shown[i].operation)
-                      << (shown[i].detail.empty() ? "" : " " + visibleText(shown[i].detail))
+                      << (shown[i].detail.empty() ? "" : " ") << visibleText(shown[i].detail)
                       << "\n";
 }
 

@@ -1,5 +1,7 @@
 #include "UrlHandlerReport.hxx"
 
+#include "VisibleText.hxx"
+
 #include <filesystem>
 
 namespace workbench_app {
@@ -19,14 +21,14 @@ void UrlHandlerReport::report(bool bWait, std::ostream& out) {
     for (std::size_t i = m_nReported > nDropped ? m_nReported - nDropped : 0; i < entries.size();
          ++i) {
         if (entries[i].operation == "SystemShellExecute.launch")
-            out << "URL handed to the URL handler: " << entries[i].detail << "\n";
+            out << "URL handed to the URL handler: " << visibleText(entries[i].detail) << "\n";
         if (entries[i].operation == "SystemShellExecute.errorMessage")
-            out << "The host says: " << entries[i].detail << "\n";
+            out << "The host says: " << visibleText(entries[i].detail) << "\n";
     }
     m_nReported = nDropped + entries.size();
     for (const workbench::HandlerRuns::Run& run : m_rHost.handlerRuns->takeEnded())
-        out << "URL handler " << std::filesystem::path(run.handler).filename().string() << " "
-            << run.ending << ": " << run.url << "\n";
+        out << "URL handler " << visibleText(std::filesystem::path(run.handler).filename().string())
+            << " " << visibleText(run.ending) << ": " << visibleText(run.url) << "\n";
 }
 
 } // namespace workbench_app

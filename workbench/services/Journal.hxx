@@ -22,6 +22,13 @@ public:
         std::string detail;
     };
 
+    /// What the journal took since a position, and its position now.
+    struct Since {
+        /// Those of them it still holds, oldest first.
+        std::vector<Entry> entries;
+        std::size_t position = 0;
+    };
+
     /// No capacity: every entry is kept.
     explicit Journal(std::optional<std::size_t> capacity = std::nullopt);
 
@@ -32,6 +39,11 @@ public:
     std::size_t count(std::string_view operation) const;
     /// How many entries went for lack of room since the journal began.
     std::size_t dropped() const;
+    /// How many entries the journal has taken since it began, those dropped or cleared too.
+    std::size_t position() const;
+    /// The entries taken since the journal stood at `nPosition` (a position() given before),
+    /// copying only those: a reader that comes back for what is new pays for that alone.
+    Since entriesSince(std::size_t nPosition) const;
     /// Empties the journal; what it empties counts as read, not as dropped.
     void clear();
 
@@ -40,6 +52,7 @@ private:
     mutable std::mutex m_aMutex;
     std::deque<Entry> m_aEntries;
     std::size_t m_nDropped = 0;
+    std::size_t m_nTaken = 0;
 };
 
 } // namespace workbench

@@ -49,6 +49,44 @@ TEST(Journal, KeepsItsNewestEntriesUpToItsCapacityAndCountsTheRest) {
     }
 }
 
+// A reader that comes back for what is new gets each entry once: none twice, none lost while
+// the journal dropped its oldest or was emptied in between, and none of what went for lack of
+// room before it came.
+TEST(Journal, GivesWhatIsNewSinceAPositionOnce) {
+    Journal journal(4);
+    const auto record = [&](std::initializer_list<const char*> details) {
+        for (const char* pDetail : details)
+            journal.record("Frame.open", pDetail);
+    };
+    const auto news = [&](std::size_t& rPosition) {
+        Journal::Since since = journal.entriesSince(rPosition);
+        rPosition = since.position;
+        return textsOf(since.entries);
+    };
+    const auto opened = [](std::initializer_list<const char*> details) {
+        Texts texts;
+        for (const char* pDetail : details)
+            texts.emplace_back("Frame.open", pDetail);
+        return texts;
+    };
+    record({"a", "b"});
+    std::size_t nPosition = journal.position();
+    EXPECT_EQ(news(nPosition), Texts());
+    record({"c"});
+    EXPECT_EQ(news(nPosition), opened({"c"}));
+    record({"d", "e", "f"});
+    EXPECT_EQ(news(nPosition), opened({"d", "e", "f"})) << "while the oldest were dropped";
+    record({"g", "h", "i", "j", "k"});
+    EXPECT_EQ(news(nPosition), opened({"h", "i", "j", "k"})) << "g went for lack of room";
+    record({"l"});
+    journal.clear();
+    record({"m"});
+    EXPECT_EQ(news(nPosition), opened({"m"})) << "l was emptied with the journal";
+    EXPECT_EQ(news(nPosition), Texts());
+    std::size_t nAhead = journal.position() + 5;
+    EXPECT_EQ(news(nAhead), Texts()) << "a position ahead of the journal";
+}
+
 /// Opens, uses and closes windows, as a long session of the workbench does.
 void openAndCloseWindows(StandInHost& host, int nWindows) {
     for (int i = 0; i < nWindows; ++i) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "JournalDetail.hxx"
+
 #include <cstddef>
 #include <deque>
 #include <mutex>
@@ -33,6 +35,9 @@ public:
     explicit Journal(std::optional<std::size_t> capacity = std::nullopt);
 
     void record(std::string operation, std::string detail = {});
+    /// Records a call or event by its name in the host's own tables, which live as long as the
+    /// program: neither is copied or formatted until the journal is read.
+    void recordListed(std::string_view listedOperation, JournalDetail detail);
     std::vector<Entry> entries() const;
     /// Entries whose operation is exactly `operation`.
     std::vector<Entry> entries(std::string_view operation) const;
@@ -48,9 +53,26 @@ public:
     void clear();
 
 private:
+    /// An entry as it was recorded: the name as a view of a listed one or, for any other, a
+    /// copy of its own.
+    struct Recorded {
+        std::string_view listedOperation;
+        std::string ownOperation;
+        JournalDetail detail;
+
+        std::string_view operation() const {
+            return listedOperation.empty() ? std::string_view(ownOperation) : listedOperation;
+        }
+        Entry entry() const { return {std::string(operation()), detail.text()}; }
+    };
+
+    void keep(Recorded recorded);
+    /// Under the lock: the entries of `from` on, as readers see them.
+    std::vector<Entry> entriesFrom(std::size_t nFrom) const;
+
     const std::optional<std::size_t> m_nCapacity;
     mutable std::mutex m_aMutex;
-    std::deque<Entry> m_aEntries;
+    std::deque<Recorded> m_aEntries;
     std::size_t m_nDropped = 0;
     std::size_t m_nTaken = 0;
 };

@@ -2,7 +2,10 @@
 #include <DocumentHelpers.hxx>
 #include <TestHost.hxx>
 
+#include <services/HostContext.hxx>
 #include <services/Journal.hxx>
+
+#include <vost/Exceptions.hxx>
 
 #include <gtest/gtest.h>
 
@@ -114,6 +117,49 @@ TEST(Journal, AHostWithACapacityEndsWithWhatAHostWithoutOneEndsWith) {
     EXPECT_EQ(textsOf(bounded.context->journal.entries()),
               Texts(all.end() - static_cast<std::ptrdiff_t>(CAPACITY), all.end()));
     EXPECT_EQ(bounded.context->journal.dropped(), all.size() - CAPACITY);
+}
+
+} // namespace
+
+namespace {
+
+struct DetailCase {
+    const char* name;
+    JournalDetail detail;
+    std::string text;
+};
+
+// A detail keeps what a call gave and is made into UTF-8 only when the journal is read: host
+// strings of any script, numbers of either sign and pieces joined as they are.
+TEST(Journal, ADetailReadsAsTheTextOfItsPieces) {
+    const DetailCase cases[] = {
+        {"nothing", JournalDetail(), ""},
+        {"a host string", JournalDetail(vost::OUString::fromUtf8("Grüße, 東京 \xF0\x9F\x91\x8D")),
+         "Grüße, 東京 \xF0\x9F\x91\x8D"},
+        {"text", JournalDetail(std::string("plain")), "plain"},
+        {"numbers", JournalDetail(std::int16_t{-5}, " of ", std::size_t{18446744073709551615u} / 2),
+         "-5 of 9223372036854775807"},
+        {"pieces", JournalDetail("/org", " ", vost::OUString("key")), "/org key"},
+    };
+    for (const DetailCase& c : cases) {
+        Journal journal;
+        journal.recordListed("Frame.open", c.detail);
+        EXPECT_EQ(textsOf(journal.entries()), (Texts{{"Frame.open", c.text}})) << c.name;
+    }
+}
+
+// A host that journals no calls still raises the faults armed for them and still journals
+// its own doing.
+TEST(Journal, AHostThatJournalsNoCallsStillFailsThemAndNotesItsOwnDoing) {
+    HostSetup setup;
+    setup.journalCalls = false;
+    HostContext context(std::move(setup));
+    context.faults.arm("Frame.getController", vost::RuntimeException("armed"));
+    EXPECT_THROW(context.enter("Frame.getController"), vost::RuntimeException);
+    context.enter("Frame.dispose", vost::OUString("not kept"));
+    context.note("Frame.open", vost::OUString("kept"));
+    EXPECT_EQ(textsOf(context.journal.entries()), (Texts{{"Frame.open", "kept"}}));
+    EXPECT_TRUE(context.faults.unfired().empty());
 }
 
 } // namespace

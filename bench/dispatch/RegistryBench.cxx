@@ -1,6 +1,7 @@
 // The dispatch registry as windows and bound toolbar items add up: Notify against the number
-// of listeners of one command, and lookups against the number of open windows. Windows are
-// found by a linear scan, listeners are told one by one, so both should grow linearly.
+// of listeners of one command, and lookups against the number of open windows. Listeners are
+// told one by one, so Notify should grow linearly with them; windows are found through an
+// index, so a lookup should cost the same at any number of them.
 #include <DocumentHelpers.hxx>
 #include <TestHost.hxx>
 
@@ -47,7 +48,7 @@ public:
         m_aFrames.push_back(xFrame);
         return xFrame;
     }
-    /// The window found last by the scan.
+    /// The window opened last.
     const Reference<XFrame>& last() const { return m_aFrames.back(); }
 
 private:
@@ -77,7 +78,7 @@ void GetDispatch_Windows(benchmark::State& rState) {
 BENCHMARK(GetDispatch_Windows)->RangeMultiplier(4)->Range(1, 1024)->Complexity(benchmark::oN);
 
 // A window the registry does not know yet, as the protocol handler asks for each command of
-// a new window before it registers one: every item is compared by identity.
+// a new window before it registers one: one query for its identity, one look in the index.
 void GetDispatch_UnknownWindow(benchmark::State& rState) {
     const OpenWindows aWindows(rState.range(0));
     OpenWindows aUnregistered(0);

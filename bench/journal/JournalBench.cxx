@@ -1,6 +1,7 @@
 // Every host call enters through the host's seam, which journals it; a reaction of the add-on
 // makes dozens. HostCall_* is one call with a text detail (the layout manager asked whether a
-// toolbar is visible), in a host that journals as a long-running one does. After every command
+// toolbar is visible), in a host that journals as a long-running one does, and in one that
+// journals no calls. After every command
 // the workbench reports the URLs that command handed to the URL handler, from the journal:
 // UrlReport_JournalHeld is that report after a command of 20 calls, against the number of
 // entries the journal holds (the workbench's holds 10,000); it should not grow with them.
@@ -18,9 +19,12 @@ using namespace vost;
 
 namespace {
 
-void HostCall_Journaled(benchmark::State& rState) {
+void hostCall(benchmark::State& rState, bool bJournalCalls) {
     const testing_support::TempDir aProfile;
-    const workbench::StandInHost aHost = testing_support::longRunningHost(aProfile.path());
+    workbench::HostSetup aSetup = testing_support::installedSetup(aProfile.path());
+    aSetup.journalCapacity = 4096;
+    aSetup.journalCalls = bJournalCalls;
+    const workbench::StandInHost aHost = workbench::createStandInHost(std::move(aSetup));
     workbench::TextDocumentContent aContent;
     aContent.paragraphs.push_back(OUString("hello"));
     const workbench::TextWindow aWindow =
@@ -31,7 +35,10 @@ void HostCall_Journaled(benchmark::State& rState) {
         benchmark::DoNotOptimize(xLayout->isElementVisible(aToolbar));
     aWindow.frame->dispose();
 }
+void HostCall_Journaled(benchmark::State& rState) { hostCall(rState, true); }
+void HostCall_NotJournaled(benchmark::State& rState) { hostCall(rState, false); }
 BENCHMARK(HostCall_Journaled);
+BENCHMARK(HostCall_NotJournaled);
 
 void UrlReport_JournalHeld(benchmark::State& rState) {
     // A journal that holds as many entries as it can, as a session's does after a while.

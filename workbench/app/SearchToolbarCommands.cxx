@@ -53,7 +53,7 @@ constexpr std::string_view NOT_FOUND = ": not found";
 /// nothing.
 std::vector<std::string> missedTerms(const wb::Journal& journal, std::size_t nRecorded) {
     std::vector<std::string> terms;
-    for (const wb::Journal::Entry& entry : journal.entriesSince(nRecorded))
+    for (const wb::Journal::Entry& entry : journal.entriesSince(nRecorded).entries)
         if (entry.operation == FIND_OPERATION && entry.detail.ends_with(NOT_FOUND))
             terms.push_back(entry.detail.substr(0, entry.detail.size() - NOT_FOUND.size()));
     return terms;
@@ -67,7 +67,7 @@ template <class Press> void searchWithBox(Session& session, const Press& press) 
     if (searchBox(session)->text().isEmpty())
         session.out() << "The search box is empty: there is nothing to search.\n";
     const wb::Journal& journal = session.host().context->journal;
-    const std::size_t nRecorded = journal.recorded();
+    const std::size_t nRecorded = journal.position();
     press();
     const std::vector<std::string> missed = missedTerms(journal, nRecorded);
     for (const std::string& term : missed)

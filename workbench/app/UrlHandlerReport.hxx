@@ -18,10 +18,8 @@ public:
     void report(bool bWait, std::ostream& out);
 
 private:
-    /// How many entries the journal has ever taken, the dropped ones too.
-    std::size_t journalPosition() const;
-
     workbench::HostContext& m_rHost;
+    /// The journal's position at the last report: only what it took since is read.
     std::size_t m_nReported;
 };
 

@@ -4,13 +4,15 @@
 
 namespace workbench {
 
-void HostContext::enter(HostOperation operation, std::string detail, std::string_view serviceName) {
-    journal.record(std::string(operation.name()), std::move(detail));
+void HostContext::enter(HostOperation operation, JournalDetail detail,
+                        std::string_view serviceName) {
+    if (setup.journalCalls)
+        journal.recordListed(operation.name(), std::move(detail));
     faults.check(operation.name(), serviceName);
 }
 
-void HostContext::note(HostEvent event, std::string detail) {
-    journal.record(std::string(event.name()), std::move(detail));
+void HostContext::note(HostEvent event, JournalDetail detail) {
+    journal.recordListed(event.name(), std::move(detail));
 }
 
 std::map<std::string, std::size_t> callsPerOperation(const Journal& rJournal) {

@@ -42,12 +42,15 @@ struct HostContext {
     explicit HostContext(HostSetup hostSetup)
         : setup(std::move(hostSetup)), journal(setup.journalCapacity) {}
 
-    /// The first thing every host operation does: journals the call with `detail`, then raises
-    /// the fault armed for it (for `serviceName`, when the operation makes a service by name).
-    /// So a call that fails is in the journal too, and every call can be made to fail.
-    void enter(HostOperation operation, std::string detail = {}, std::string_view serviceName = {});
+    /// The first thing every host operation does: journals the call with `detail` (unless the
+    /// setup journals no calls), then raises the fault armed for it (for `serviceName`, when the
+    /// operation makes a service by name). So a call that fails is in the journal too, and every
+    /// call can be made to fail. The detail is formatted only when the journal is read, so a
+    /// call site passes its values as they are (host strings, numbers), not text made of them.
+    void enter(HostOperation operation, JournalDetail detail = {},
+               std::string_view serviceName = {});
     /// Journals something the host did of its own accord.
-    void note(HostEvent event, std::string detail = {});
+    void note(HostEvent event, JournalDetail detail = {});
 
     const HostSetup setup;
     Journal journal;

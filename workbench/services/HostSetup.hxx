@@ -28,6 +28,10 @@ struct HostSetup {
     /// How many entries the journal keeps, the newest; none: all of them, as tests need. A host
     /// that runs for a long time sets one.
     std::optional<std::size_t> journalCapacity;
+    /// Whether the journal takes the calls components make; off, a call pays only the fault
+    /// check, and the journal keeps only the host's own doing (the URLs it launched, its
+    /// messages). Tests count and read calls, and so does the workbench's "journal" command.
+    bool journalCalls = true;
     /// Asks the person at the host a yes/no question that a message box shows, with the box's
     /// caption and message (UTF-8), and gives true for Yes: the terminal or a script answers.
     /// Empty: nobody can be asked, and a box answers its default button.

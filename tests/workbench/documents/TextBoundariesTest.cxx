@@ -169,8 +169,25 @@ TEST_P(TextBoundariesTest, AreThoseOfTheWholeTextAfterEachEdit) {
     }
 }
 
+/// `rPiece` repeated until the whole is longer than a paragraph the boundaries segment whole
+/// (2,048 code units), so that they ask ICU around each offset instead.
+std::string longerThanSegmented(const std::string& rPiece) {
+    std::string aText;
+    while (u8(aText).getLength() <= 2100)
+        aText += rPiece;
+    return aText;
+}
+
+const std::string LONG_ENGLISH =
+    longerThanSegmented("Words, cafe\xCC\x81 and \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD more; it's 3.5 ");
+const std::string LONG_PARAGRAPHS = LONG_ENGLISH + "\nshort one\n" + LONG_ENGLISH;
+const std::string LONG_JAPANESE = longerThanSegmented("私は寿司が好きです。") + "\n東京";
+
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Texts, TextBoundariesTest, ::testing::Values(
+    EditCase{"LongParagraphs", LONG_PARAGRAPHS.c_str(), "en_US", {
+        {"\nshort one\n", " short one "}, {"more; it's", "more;\nit's"}, {"\n", "\n\n"}}},
+    EditCase{"LongJapanese", LONG_JAPANESE.c_str(), "ja_JP", {{"\n東京", "東京"}}},
     EditCase{"JoinAndSplitParagraphs", "alpha beta\ngamma delta\nepsilon", "en_US", {
         {"beta\ngamma", "beta gamma"}, {"\n", "o"}, {"lt", "l\nt"}, {"o", "\n"}}},
     EditCase{"EditAcrossParagraphs", "one two\nthree four\nfive six", "en_US", {

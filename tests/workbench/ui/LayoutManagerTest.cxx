@@ -83,6 +83,24 @@ TEST_F(LayoutManagerTest, AWindowOpensWithItsModulesMainToolbarAndTheSearchToolb
     }
 }
 
+// A listener registered twice and removed once hears each change once; removed again, not at
+// all; and removing one that never came changes nothing for the others.
+TEST_F(LayoutManagerTest, RemovingAListenerDropsOneOfItsRegistrations) {
+    TextWindow window = openText(host.host(), {"text"});
+    const Reference<XLayoutManager> xLayoutManager = layoutManagerOf(window.frame);
+    Reference<RecordingLayoutListener> twice(new RecordingLayoutListener("twice", log));
+    Reference<RecordingLayoutListener> never(new RecordingLayoutListener("never", log));
+    for (int n = 0; n < 2; ++n)
+        broadcasterOf(window.frame)->addLayoutManagerEventListener(twice.get());
+    broadcasterOf(window.frame)->removeLayoutManagerEventListener(never.get());
+    broadcasterOf(window.frame)->removeLayoutManagerEventListener(twice.get());
+    EXPECT_TRUE(xLayoutManager->hideElement(SEARCH_TOOLBAR));
+    broadcasterOf(window.frame)->removeLayoutManagerEventListener(twice.get());
+    EXPECT_TRUE(xLayoutManager->showElement(SEARCH_TOOLBAR));
+
+    EXPECT_EQ(log, std::vector<std::string>{"twice: invisible private:resource/toolbar/addon_Z7"});
+}
+
 TEST_F(LayoutManagerTest, EveryListenerHearsEachVisibilityChangeInTheOrderTheyCame) {
     TextWindow window = openText(host.host(), {"text"});
     const Reference<XLayoutManager> xLayoutManager = layoutManagerOf(window.frame);

@@ -18,12 +18,12 @@ MessageBox::MessageBox(std::shared_ptr<HostContext> context, std::int16_t nDefau
     : m_pContext(std::move(context)), m_nDefaultButton(nDefaultButton) {}
 
 void MessageBox::setCaptionText(const OUString& aText) {
-    m_pContext->enter("MessageBox.setCaptionText", aText.toUtf8());
+    m_pContext->enter("MessageBox.setCaptionText", aText);
     m_aCaption = aText.toUtf8();
 }
 
 void MessageBox::setMessageText(const OUString& aText) {
-    m_pContext->enter("MessageBox.setMessageText", aText.toUtf8());
+    m_pContext->enter("MessageBox.setMessageText", aText);
     m_aMessage = aText.toUtf8();
 }
 

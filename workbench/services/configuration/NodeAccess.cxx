@@ -31,8 +31,7 @@ template <class... Interfaces> Sequence<OUString> NodeAccessBase<Interfaces...>:
 
 template <class... Interfaces>
 bool NodeAccessBase<Interfaces...>::hasByName(const OUString& aName) {
-    m_pContext->enter("ConfigurationAccess.hasByName",
-                      nodePathText(m_aPath) + " " + aName.toUtf8());
+    m_pContext->enter("ConfigurationAccess.hasByName", {nodePathText(m_aPath), " ", aName});
     return m_pStore->elementKind(m_aPath, aName.toUtf8()) != ConfigurationStore::ElementKind::None;
 }
 

@@ -17,7 +17,7 @@ std::int32_t IndexedObjects::getCount() {
 }
 
 Any IndexedObjects::getByIndex(std::int32_t nIndex) {
-    m_pContext->enter("IndexAccess.getByIndex", std::to_string(nIndex));
+    m_pContext->enter("IndexAccess.getByIndex", nIndex);
     return m_aElements[checkedIndex(nIndex, m_aElements.size(),
                                     Reference<XInterface>(static_cast<XIndexAccess*>(this)))];
 }

@@ -11,7 +11,7 @@ PlainTextTransferable::PlainTextTransferable(std::shared_ptr<HostContext> contex
     : m_pContext(std::move(context)), m_aText(std::move(text)) {}
 
 Any PlainTextTransferable::getTransferData(const DataFlavor& aFlavor) {
-    m_pContext->enter("Transferable.getTransferData", aFlavor.MimeType.toUtf8());
+    m_pContext->enter("Transferable.getTransferData", aFlavor.MimeType);
     if (!offers(aFlavor))
         throw IllegalArgumentException("flavor not offered: " + aFlavor.MimeType,
                                        Reference<XInterface>(static_cast<XTransferable*>(this)), 0);
@@ -19,7 +19,7 @@ Any PlainTextTransferable::getTransferData(const DataFlavor& aFlavor) {
 }
 
 bool PlainTextTransferable::isDataFlavorSupported(const DataFlavor& aFlavor) {
-    m_pContext->enter("Transferable.isDataFlavorSupported", aFlavor.MimeType.toUtf8());
+    m_pContext->enter("Transferable.isDataFlavorSupported", aFlavor.MimeType);
     return offers(aFlavor);
 }
 

@@ -15,7 +15,7 @@ OUString DocumentObject::getImplementationName() {
 }
 
 bool DocumentObject::supportsService(const OUString& serviceName) {
-    m_pContext->enter("DocumentObject.supportsService", serviceName.toUtf8());
+    m_pContext->enter("DocumentObject.supportsService", serviceName);
     return serviceName == m_aServiceName;
 }
 

@@ -180,7 +180,7 @@ void Frame::removeFrameActionListener(const Reference<XFrameActionListener>& xLi
 
 Reference<XDispatch> Frame::queryDispatch(const URL& aURL, const OUString& sTargetFrameName,
                                           std::int32_t nSearchFlags) {
-    m_pContext->enter("Frame.queryDispatch", aURL.Complete.toUtf8());
+    m_pContext->enter("Frame.queryDispatch", aURL.Complete);
     if (const Reference<XDispatchProvider> xProvider = providerFor(aURL); xProvider.is())
         return xProvider->queryDispatch(aURL, sTargetFrameName, nSearchFlags);
     if (!aURL.Protocol.equalsAscii(HOST_COMMAND_PROTOCOL) || !m_xController.is() ||
@@ -191,7 +191,7 @@ Reference<XDispatch> Frame::queryDispatch(const URL& aURL, const OUString& sTarg
 
 Sequence<Reference<XDispatch>>
 Frame::queryDispatches(const Sequence<DispatchDescriptor>& lDescriptors) {
-    m_pContext->enter("Frame.queryDispatches", std::to_string(lDescriptors.getLength()));
+    m_pContext->enter("Frame.queryDispatches", lDescriptors.getLength());
     Sequence<Reference<XDispatch>> lDispatches(lDescriptors.getLength());
     for (std::int32_t i = 0; i < lDescriptors.getLength(); ++i)
         lDispatches[i] = queryDispatch(lDescriptors[i].FeatureURL, lDescriptors[i].FrameName,
@@ -200,14 +200,14 @@ Frame::queryDispatches(const Sequence<DispatchDescriptor>& lDescriptors) {
 }
 
 void Frame::setPropertyValue(const OUString& aPropertyName, const Any&) {
-    m_pContext->enter("Frame.setPropertyValue", aPropertyName.toUtf8());
+    m_pContext->enter("Frame.setPropertyValue", aPropertyName);
     throw IllegalArgumentException(
         OUString::fromUtf8("the frame's property \"" + aPropertyName.toUtf8() + "\" cannot be set"),
         Reference<XInterface>(static_cast<XFrame*>(this)), 0);
 }
 
 Any Frame::getPropertyValue(const OUString& aPropertyName) {
-    m_pContext->enter("Frame.getPropertyValue", aPropertyName.toUtf8());
+    m_pContext->enter("Frame.getPropertyValue", aPropertyName);
     if (!aPropertyName.equalsAscii(LAYOUT_MANAGER))
         throw IllegalArgumentException(
             OUString::fromUtf8("a frame has no property \"" + aPropertyName.toUtf8() + "\""),

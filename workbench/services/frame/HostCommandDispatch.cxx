@@ -9,14 +9,14 @@ HostCommandDispatch::HostCommandDispatch(std::shared_ptr<HostContext> context,
     : m_pContext(std::move(context)), m_xController(std::move(xController)) {}
 
 void HostCommandDispatch::dispatch(const URL& aURL, const Sequence<PropertyValue>& lArgs) {
-    m_pContext->enter("HostCommand.dispatch", aURL.Complete.toUtf8());
+    m_pContext->enter("HostCommand.dispatch", aURL.Complete);
     if (!m_xController->isDisposed())
         m_xController->executeCommand(aURL.Path, lArgs);
 }
 
 void HostCommandDispatch::addStatusListener(const Reference<XStatusListener>& xControl,
                                             const URL& aURL) {
-    m_pContext->enter("HostCommand.addStatusListener", aURL.Complete.toUtf8());
+    m_pContext->enter("HostCommand.addStatusListener", aURL.Complete);
     if (!xControl.is())
         return;
     FeatureStateEvent event;
@@ -27,7 +27,7 @@ void HostCommandDispatch::addStatusListener(const Reference<XStatusListener>& xC
 }
 
 void HostCommandDispatch::removeStatusListener(const Reference<XStatusListener>&, const URL& aURL) {
-    m_pContext->enter("HostCommand.removeStatusListener", aURL.Complete.toUtf8());
+    m_pContext->enter("HostCommand.removeStatusListener", aURL.Complete);
 }
 
 } // namespace workbench

@@ -23,22 +23,22 @@ std::int32_t ActionTriggerContainer::getCount() {
 }
 
 Any ActionTriggerContainer::getByIndex(std::int32_t nIndex) {
-    m_pContext->enter("ActionTriggerContainer.getByIndex", std::to_string(nIndex));
+    m_pContext->enter("ActionTriggerContainer.getByIndex", nIndex);
     return m_aEntries[checkedIndex(nIndex, m_aEntries.size(), self())];
 }
 
 void ActionTriggerContainer::replaceByIndex(std::int32_t nIndex, const Any& aElement) {
-    m_pContext->enter("ActionTriggerContainer.replaceByIndex", std::to_string(nIndex));
+    m_pContext->enter("ActionTriggerContainer.replaceByIndex", nIndex);
     m_aEntries[checkedIndex(nIndex, m_aEntries.size(), self())] = entryFrom(aElement);
 }
 
 void ActionTriggerContainer::insertByIndex(std::int32_t nIndex, const Any& aElement) {
-    m_pContext->enter("ActionTriggerContainer.insertByIndex", std::to_string(nIndex));
+    m_pContext->enter("ActionTriggerContainer.insertByIndex", nIndex);
     insertAtIndex(m_aEntries, nIndex, entryFrom(aElement), self());
 }
 
 void ActionTriggerContainer::removeByIndex(std::int32_t nIndex) {
-    m_pContext->enter("ActionTriggerContainer.removeByIndex", std::to_string(nIndex));
+    m_pContext->enter("ActionTriggerContainer.removeByIndex", nIndex);
     removeAtIndex(m_aEntries, nIndex, self());
 }
 

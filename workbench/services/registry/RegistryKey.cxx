@@ -41,14 +41,14 @@ OUString RegistryKey::getKeyName() {
 }
 
 Reference<XRegistryKey> RegistryKey::createKey(const OUString& relativePath) {
-    m_pRegistry->context().enter("RegistryKey.createKey", keyName() + " " + relativePath.toUtf8());
+    m_pRegistry->context().enter("RegistryKey.createKey", {keyName(), " ", relativePath});
     RegistryKeyPath path = below(relativePath);
     m_pRegistry->addKey(path);
     return Reference<XRegistryKey>(new RegistryKey(m_pRegistry, std::move(path)));
 }
 
 Reference<XRegistryKey> RegistryKey::openKey(const OUString& relativePath) {
-    m_pRegistry->context().enter("RegistryKey.openKey", keyName() + " " + relativePath.toUtf8());
+    m_pRegistry->context().enter("RegistryKey.openKey", {keyName(), " ", relativePath});
     RegistryKeyPath path = below(relativePath);
     if (!m_pRegistry->hasKey(path))
         return {};

@@ -55,7 +55,7 @@ SystemShellExecute::SystemShellExecute(std::shared_ptr<HostContext> context,
 
 void SystemShellExecute::execute(const OUString& aCommand, const OUString& aParameter,
                                  std::int32_t nFlags) {
-    m_pContext->enter("SystemShellExecute.execute", aCommand.toUtf8());
+    m_pContext->enter("SystemShellExecute.execute", aCommand);
     checkUrl(aCommand);
     const Reference<XInterface> xSelf(static_cast<OWeakObject*>(this));
     if (!aParameter.isEmpty())

@@ -67,6 +67,17 @@ void forEachBoundary(icu::BreakIterator& rIterator, std::u16string_view aText,
          nPos = rIterator.next())
         onBoundary(nPos, nPos == 0 ? 0 : rIterator.getRuleStatus());
 }
+
+/// What `ask` finds with `rIterator` set on `aText`.
+template <class Ask>
+auto askAt(const std::unique_ptr<icu::BreakIterator>& rIterator, std::u16string_view aText,
+           const std::string& rLocale, Ask ask) {
+    UErrorCode status = U_ZERO_ERROR;
+    const IteratorOnText onText(*rIterator, aText, status);
+    if (U_FAILURE(status))
+        cannotSegment(rLocale, status);
+    return ask(*rIterator);
+}
 } // namespace
 
 struct ParagraphSegmenter::Iterators {
@@ -78,11 +89,16 @@ ParagraphSegmenter::ParagraphSegmenter(std::string locale) : m_sLocale(std::move
 
 ParagraphSegmenter::~ParagraphSegmenter() = default;
 
-ParagraphBoundaries ParagraphSegmenter::segment(std::u16string_view aParagraph) {
+ParagraphSegmenter::Iterators& ParagraphSegmenter::iterators() {
     if (!m_pIterators)
         m_pIterators = std::make_unique<Iterators>(
             Iterators{makeIterator(&icu::BreakIterator::createCharacterInstance, m_sLocale),
                       makeIterator(&icu::BreakIterator::createWordInstance, m_sLocale)});
+    return *m_pIterators;
+}
+
+ParagraphBoundaries ParagraphSegmenter::segment(std::u16string_view aParagraph) {
+    iterators();
     std::vector<std::int32_t> aCharacterStops;
     forEachBoundary(*m_pIterators->characters, aParagraph, m_sLocale,
                     [&](std::int32_t nPos, std::int32_t) { aCharacterStops.push_back(nPos); });
@@ -96,6 +112,33 @@ ParagraphBoundaries ParagraphSegmenter::segment(std::u16string_view aParagraph) 
                         nSegmentStart = nPos;
                     });
     return ParagraphBoundaries(std::move(aCharacterStops), std::move(aSegments));
+}
+
+ParagraphBoundaries::Segment ParagraphSegmenter::segmentAround(std::u16string_view aText,
+                                                               std::int32_t nPos) {
+    return askAt(iterators().words, aText, m_sLocale, [nPos](icu::BreakIterator& rWords) {
+        const std::int32_t nEnd = rWords.following(nPos);
+        // The rule status is that of the segment the boundary just reached ends.
+        const bool bWord = rWords.getRuleStatus() >= UBRK_WORD_NONE_LIMIT;
+        return ParagraphBoundaries::Segment{rWords.previous(), nEnd, bWord};
+    });
+}
+
+std::int32_t ParagraphSegmenter::previousCharacter(std::u16string_view aText, std::int32_t nPos) {
+    return askAt(iterators().characters, aText, m_sLocale, [nPos](icu::BreakIterator& rCharacters) {
+        // ICU moves an offset inside a surrogate pair to the pair's start first, so the
+        // boundary it gives may lie before the last one before `nPos`.
+        std::int32_t nBefore = rCharacters.preceding(nPos);
+        for (std::int32_t nNext = rCharacters.next();
+             nNext != icu::BreakIterator::DONE && nNext < nPos; nNext = rCharacters.next())
+            nBefore = nNext;
+        return nBefore;
+    });
+}
+
+std::int32_t ParagraphSegmenter::nextCharacter(std::u16string_view aText, std::int32_t nPos) {
+    return askAt(iterators().characters, aText, m_sLocale,
+                 [nPos](icu::BreakIterator& rCharacters) { return rCharacters.following(nPos); });
 }
 
 } // namespace workbench

@@ -20,11 +20,25 @@ public:
     ParagraphSegmenter(const ParagraphSegmenter&) = delete;
     ParagraphSegmenter& operator=(const ParagraphSegmenter&) = delete;
 
-    /// Raises vost::RuntimeException when ICU cannot segment text of the locale.
+    // Each raises vost::RuntimeException when ICU cannot segment text of the locale.
+
     ParagraphBoundaries segment(std::u16string_view aParagraph);
+
+    // Asked of ICU around one offset of `aText`, which need not be one paragraph: a paragraph
+    // break ends a character and a word everywhere, so the answers are those of segment() on
+    // the paragraph, at a cost that does not grow with it.
+
+    /// The word segment with start <= nPos < end, for 0 <= nPos < the text's length.
+    ParagraphBoundaries::Segment segmentAround(std::u16string_view aText, std::int32_t nPos);
+    /// The last character boundary before `nPos`, for 0 < nPos <= the text's length.
+    std::int32_t previousCharacter(std::u16string_view aText, std::int32_t nPos);
+    /// The first character boundary after `nPos`, for 0 <= nPos < the text's length.
+    std::int32_t nextCharacter(std::u16string_view aText, std::int32_t nPos);
 
 private:
     struct Iterators;
+
+    Iterators& iterators();
 
     std::string m_sLocale;
     std::unique_ptr<Iterators> m_pIterators;

@@ -77,7 +77,7 @@ OUString TextBody::getString() {
 }
 
 void TextBody::setString(const OUString& aString) {
-    m_pContext->enter("Text.setString", aString.toUtf8());
+    m_pContext->enter("Text.setString", aString);
     replace({0, length()}, aString);
 }
 

@@ -7,15 +7,29 @@
 namespace workbench {
 
 namespace {
+/// A paragraph is segmented whole, and its boundaries kept, only up to this length; the
+/// boundaries in a longer one are asked of ICU around each offset, so that the first query in a
+/// paragraph of megabytes does not wait for all of it.
+constexpr std::int32_t LONGEST_SEGMENTED_PARAGRAPH = 2048;
+
 /// The paragraph of `rText` that holds `nPos` (< the text's length), with the break that ends
-/// it.
-TextSpan paragraphAround(const std::u16string& rText, std::int32_t nPos) {
+/// it; none when it is longer than `nLongest`, which is found without reading further.
+std::optional<TextSpan> paragraphAround(const std::u16string& rText, std::int32_t nPos,
+                                        std::int32_t nLongest) {
+    const std::u16string_view aText(rText);
+    const auto nPosition = static_cast<std::size_t>(nPos);
+    const auto nLookBackFrom = static_cast<std::size_t>(std::max(nPos - nLongest, 0));
     const std::size_t nBreakBefore =
-        nPos == 0 ? rText.npos : rText.rfind(PARAGRAPH_BREAK, static_cast<std::size_t>(nPos - 1));
-    const std::size_t nBreakAfter = rText.find(PARAGRAPH_BREAK, static_cast<std::size_t>(nPos));
-    return {nBreakBefore == rText.npos ? 0 : static_cast<std::int32_t>(nBreakBefore + 1),
-            nBreakAfter == rText.npos ? static_cast<std::int32_t>(rText.size())
-                                      : static_cast<std::int32_t>(nBreakAfter + 1)};
+        aText.substr(nLookBackFrom, nPosition - nLookBackFrom).rfind(PARAGRAPH_BREAK);
+    if (nBreakBefore == aText.npos && nLookBackFrom > 0)
+        return std::nullopt;
+    const std::size_t nStart = nBreakBefore == aText.npos ? 0 : nLookBackFrom + nBreakBefore + 1;
+    const std::size_t nLimit = std::min(aText.size(), nStart + static_cast<std::size_t>(nLongest));
+    const std::size_t nBreakAfter = aText.substr(0, nLimit).find(PARAGRAPH_BREAK, nPosition);
+    if (nBreakAfter == aText.npos && nLimit < aText.size())
+        return std::nullopt;
+    const std::size_t nEnd = nBreakAfter == aText.npos ? aText.size() : nBreakAfter + 1;
+    return TextSpan{static_cast<std::int32_t>(nStart), static_cast<std::int32_t>(nEnd)};
 }
 } // namespace
 
@@ -27,8 +41,10 @@ std::int32_t TextBoundaries::previousCharacter(std::int32_t nPos) const {
         return 0;
     if (nPos > length())
         return length();
-    const KnownParagraph& rParagraph = paragraphAt(nPos - 1);
-    return rParagraph.start + rParagraph.boundaries.previousCharacter(nPos - rParagraph.start);
+    const KnownParagraph* pParagraph = shortParagraphAt(nPos - 1);
+    if (!pParagraph)
+        return m_aSegmenter.previousCharacter(m_rText, nPos);
+    return pParagraph->start + pParagraph->boundaries.previousCharacter(nPos - pParagraph->start);
 }
 
 std::int32_t TextBoundaries::nextCharacter(std::int32_t nPos) const {
@@ -36,8 +52,10 @@ std::int32_t TextBoundaries::nextCharacter(std::int32_t nPos) const {
         return 0;
     if (nPos >= length())
         return length();
-    const KnownParagraph& rParagraph = paragraphAt(nPos);
-    return rParagraph.start + rParagraph.boundaries.nextCharacter(nPos - rParagraph.start);
+    const KnownParagraph* pParagraph = shortParagraphAt(nPos);
+    if (!pParagraph)
+        return m_aSegmenter.nextCharacter(m_rText, nPos);
+    return pParagraph->start + pParagraph->boundaries.nextCharacter(nPos - pParagraph->start);
 }
 
 bool TextBoundaries::isStartOfWord(std::int32_t nPos) const {
@@ -79,9 +97,11 @@ std::optional<TextBoundaries::Segment> TextBoundaries::wordAround(std::int32_t n
 std::optional<TextBoundaries::Segment> TextBoundaries::segmentAt(std::int32_t nPos) const {
     if (nPos < 0 || nPos >= length())
         return std::nullopt;
-    const KnownParagraph& rParagraph = paragraphAt(nPos);
-    const Segment& rSegment = rParagraph.boundaries.segmentAt(nPos - rParagraph.start);
-    return Segment{rParagraph.start + rSegment.start, rParagraph.start + rSegment.end,
+    const KnownParagraph* pParagraph = shortParagraphAt(nPos);
+    if (!pParagraph)
+        return m_aSegmenter.segmentAround(m_rText, nPos);
+    const Segment& rSegment = pParagraph->boundaries.segmentAt(nPos - pParagraph->start);
+    return Segment{pParagraph->start + rSegment.start, pParagraph->start + rSegment.end,
                    rSegment.isWord};
 }
 
@@ -95,17 +115,20 @@ std::optional<TextBoundaries::Segment> TextBoundaries::segmentEndingAt(std::int3
     return segment && segment->end == nPos ? segment : std::nullopt;
 }
 
-const TextBoundaries::KnownParagraph& TextBoundaries::paragraphAt(std::int32_t nPos) const {
+const TextBoundaries::KnownParagraph* TextBoundaries::shortParagraphAt(std::int32_t nPos) const {
     auto it = std::upper_bound(
         m_aKnownParagraphs.begin(), m_aKnownParagraphs.end(), nPos,
         [](std::int32_t n, const KnownParagraph& rParagraph) { return n < rParagraph.start; });
     if (it != m_aKnownParagraphs.begin() && nPos < (it - 1)->end())
-        return *(it - 1);
-    const TextSpan paragraph = paragraphAround(m_rText, nPos);
+        return &*(it - 1);
+    const std::optional<TextSpan> paragraph =
+        paragraphAround(m_rText, nPos, LONGEST_SEGMENTED_PARAGRAPH);
+    if (!paragraph)
+        return nullptr;
     ParagraphBoundaries boundaries = m_aSegmenter.segment(std::u16string_view(m_rText).substr(
-        static_cast<std::size_t>(paragraph.start), static_cast<std::size_t>(paragraph.length())));
-    m_nSegmentedLength += paragraph.length();
-    return *m_aKnownParagraphs.insert(it, KnownParagraph{paragraph.start, std::move(boundaries)});
+        static_cast<std::size_t>(paragraph->start), static_cast<std::size_t>(paragraph->length())));
+    m_nSegmentedLength += paragraph->length();
+    return &*m_aKnownParagraphs.insert(it, KnownParagraph{paragraph->start, std::move(boundaries)});
 }
 
 bool TextBoundaries::isTouchedByEdit(const KnownParagraph& rParagraph, std::int32_t nStart,

@@ -13,7 +13,8 @@ namespace workbench {
 /// Where characters and words begin and end in a text of paragraphs, as ICU finds them for the
 /// text's language (see ParagraphSegmenter); all queries take UTF-16 offsets. A paragraph is
 /// segmented when a query first reaches it, and its boundaries are kept until an edit touches
-/// it, so a query after an edit costs what its paragraph costs, whatever the text's length.
+/// it, so a query after an edit costs what its paragraph costs, whatever the text's length. In a
+/// paragraph too long for that, each query asks ICU around its offset alone.
 class TextBoundaries {
 public:
     /// `rText` is the text these boundaries belong to; it must outlive them, and each edit of
@@ -64,8 +65,9 @@ private:
     std::optional<Segment> segmentAt(std::int32_t nPos) const;
     std::optional<Segment> segmentStartingAt(std::int32_t nPos) const;
     std::optional<Segment> segmentEndingAt(std::int32_t nPos) const;
-    /// The paragraph that holds `nPos`, for 0 <= nPos < length(); segmented if not yet known.
-    const KnownParagraph& paragraphAt(std::int32_t nPos) const;
+    /// The paragraph that holds `nPos`, for 0 <= nPos < length(), segmented if not yet known;
+    /// null when it is too long to be segmented whole.
+    const KnownParagraph* shortParagraphAt(std::int32_t nPos) const;
     /// Whether the edit of [nStart, nEnd) changed `rParagraph` or where it ends.
     bool isTouchedByEdit(const KnownParagraph& rParagraph, std::int32_t nStart,
                          std::int32_t nEnd) const;

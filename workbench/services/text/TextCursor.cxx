@@ -24,7 +24,7 @@ Any TextCursor::queryInterface(const Type& type) {
     return WeakImplHelper2<XWordCursor, XPropertySet>::queryInterface(type);
 }
 
-void TextCursor::enter(HostOperation operation, std::string detail) const {
+void TextCursor::enter(HostOperation operation, JournalDetail detail) const {
     body().context().enter(operation, std::move(detail));
 }
 
@@ -39,7 +39,7 @@ OUString TextCursor::getString() {
 }
 
 void TextCursor::setString(const OUString& aString) {
-    enter("TextCursor.setString", aString.toUtf8());
+    enter("TextCursor.setString", aString);
     const TextSpan old = span();
     body().replace(old, aString);
     place(old.start, old.start + aString.getLength());
@@ -101,7 +101,7 @@ bool TextCursor::gotoEndOfWord(bool bExpand) {
 }
 
 void TextCursor::setPropertyValue(const OUString& aPropertyName, const Any& aValue) {
-    enter("TextCursor.setPropertyValue", aPropertyName.toUtf8() + "=" + describeValue(aValue));
+    enter("TextCursor.setPropertyValue", {aPropertyName, "=", describeValue(aValue)});
     OUString sUrl;
     if (!aPropertyName.equalsAscii(HYPERLINK_URL))
         throw IllegalArgumentException("unknown property: " + aPropertyName,
@@ -113,7 +113,7 @@ void TextCursor::setPropertyValue(const OUString& aPropertyName, const Any& aVal
 }
 
 Any TextCursor::getPropertyValue(const OUString& aPropertyName) {
-    enter("TextCursor.getPropertyValue", aPropertyName.toUtf8());
+    enter("TextCursor.getPropertyValue", aPropertyName);
     if (!aPropertyName.equalsAscii(HYPERLINK_URL))
         throw IllegalArgumentException("unknown property: " + aPropertyName,
                                        Reference<XInterface>(static_cast<XWordCursor*>(this)), 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../HostOperations.hxx"
+#include "../JournalDetail.hxx"
 #include "TrackedSpan.hxx"
 
 #include <vost/WeakImplHelper.hxx>
@@ -53,7 +54,7 @@ public:
     vost::Any getPropertyValue(const vost::OUString& aPropertyName) override;
 
 private:
-    void enter(HostOperation operation, std::string detail = {}) const;
+    void enter(HostOperation operation, JournalDetail detail = {}) const;
     void moveTo(std::int32_t nPosition, bool bExpand);
     bool moveTo(const std::optional<std::int32_t>& nPosition, bool bExpand);
 };

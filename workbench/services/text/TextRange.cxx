@@ -20,7 +20,7 @@ OUString TextRange::getString() {
 }
 
 void TextRange::setString(const OUString& aString) {
-    body().context().enter("TextRange.setString", aString.toUtf8());
+    body().context().enter("TextRange.setString", aString);
     const TextSpan old = span();
     body().replace(old, aString);
     place(old.start, old.start + aString.getLength());

@@ -126,7 +126,7 @@ private:
             // A match that begins just before the limit has its second unit past it.
             return nextWanted(rText.substr(0, nLimit + 1), nFrom, 1,
                               [first = *m_aFirstAscii, second = *m_aSecondAscii](
-                                  const char16_t* p) { return first(p[0]) & second(p[1]); });
+                                  const char16_t* p) { return (first(p[0]) + second(p[1])) == 2; });
         const std::u16string_view rStarts = rText.substr(0, nLimit);
         if (m_aFirstAscii)
             return nextOne(rStarts, nFrom, *m_aFirstAscii);
@@ -134,9 +134,11 @@ private:
             return std::min(
                 rStarts.find_first_of(std::u16string_view(m_aUnits.data(), m_aUnits.size()), nFrom),
                 rStarts.size());
-        const auto [a, b, c, d] = m_aFour;
-        return nextOne(rStarts, nFrom, [a, b, c, d](char16_t cUnit) {
-            return (cUnit == a) | (cUnit == b) | (cUnit == c) | (cUnit == d);
+        // Counting the equal ones rather than asking in turn leaves nothing to branch on.
+        return nextOne(rStarts, nFrom, [aFour = m_aFour](char16_t cUnit) {
+            return (cUnit == aFour[0]) + (cUnit == aFour[1]) + (cUnit == aFour[2]) +
+                       (cUnit == aFour[3]) !=
+                   0;
         });
     }
 

@@ -22,8 +22,7 @@ std::optional<StoredImage> ImageManager::imageOf(std::int16_t nImageType,
 }
 
 bool ImageManager::hasImage(std::int16_t nImageType, const OUString& aCommandURL) {
-    liveHost(m_pHost)->enter("ImageManager.hasImage",
-                             std::to_string(nImageType) + " " + aCommandURL.toUtf8());
+    liveHost(m_pHost)->enter("ImageManager.hasImage", {nImageType, " ", aCommandURL});
     checkImageType(nImageType);
     const std::lock_guard<std::mutex> guard(m_aMutex);
     return m_aImages.contains(Key(nImageType, aCommandURL));
@@ -32,7 +31,7 @@ bool ImageManager::hasImage(std::int16_t nImageType, const OUString& aCommandURL
 void ImageManager::insertImages(std::int16_t nImageType,
                                 const Sequence<OUString>& aCommandURLSequence,
                                 const Sequence<Reference<XGraphic>>& aGraphicsSequence) {
-    liveHost(m_pHost)->enter("ImageManager.insertImages", std::to_string(nImageType));
+    liveHost(m_pHost)->enter("ImageManager.insertImages", nImageType);
     checkImageType(nImageType);
     if (aCommandURLSequence.getLength() != aGraphicsSequence.getLength())
         throw IllegalArgumentException(

@@ -116,29 +116,29 @@ void LayoutManager::rebindToolbarControls() {
 }
 
 Reference<XUIElement> LayoutManager::getElement(const OUString& aName) {
-    m_pContext->enter("LayoutManager.getElement", aName.toUtf8());
+    m_pContext->enter("LayoutManager.getElement", aName);
     const std::lock_guard<std::mutex> guard(m_aMutex);
     const Element* pElement = find(aName);
     return pElement ? Reference<XUIElement>(pElement->toolbar) : Reference<XUIElement>();
 }
 
 void LayoutManager::createElement(const OUString& aName) {
-    m_pContext->enter("LayoutManager.createElement", aName.toUtf8());
+    m_pContext->enter("LayoutManager.createElement", aName);
     ensureCreated(aName);
 }
 
 bool LayoutManager::showElement(const OUString& aName) {
-    m_pContext->enter("LayoutManager.showElement", aName.toUtf8());
+    m_pContext->enter("LayoutManager.showElement", aName);
     return changeVisibility(aName, true);
 }
 
 bool LayoutManager::hideElement(const OUString& aName) {
-    m_pContext->enter("LayoutManager.hideElement", aName.toUtf8());
+    m_pContext->enter("LayoutManager.hideElement", aName);
     return changeVisibility(aName, false);
 }
 
 bool LayoutManager::isElementVisible(const OUString& aName) {
-    m_pContext->enter("LayoutManager.isElementVisible", aName.toUtf8());
+    m_pContext->enter("LayoutManager.isElementVisible", aName);
     const std::lock_guard<std::mutex> guard(m_aMutex);
     const Element* pElement = find(aName);
     return pElement && pElement->visible;

@@ -38,7 +38,13 @@ template <class Listener>
 void removeListener(std::mutex& rMutex, std::vector<vost::Reference<Listener>>& rListeners,
                     const vost::Reference<Listener>& xListener) {
     const std::lock_guard<std::mutex> guard(rMutex);
-    auto it = std::find(rListeners.begin(), rListeners.end(), xListener);
+    // A listener leaves by the reference it came with: comparing pointers finds it without
+    // asking each of a module's thousands of listeners for its identity.
+    auto it = std::find_if(
+        rListeners.begin(), rListeners.end(),
+        [&](const vost::Reference<Listener>& rKept) { return rKept.get() == xListener.get(); });
+    if (it == rListeners.end())
+        it = std::find(rListeners.begin(), rListeners.end(), xListener);
     if (it != rListeners.end())
         rListeners.erase(it);
 }

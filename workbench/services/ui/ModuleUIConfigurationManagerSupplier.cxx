@@ -13,7 +13,7 @@ ModuleUIConfigurationManagerSupplier::ModuleUIConfigurationManagerSupplier(
 Reference<XUIConfigurationManager>
 ModuleUIConfigurationManagerSupplier::getUIConfigurationManager(const OUString& ModuleIdentifier) {
     m_pContext->enter("ModuleUIConfigurationManagerSupplier.getUIConfigurationManager",
-                      ModuleIdentifier.toUtf8());
+                      ModuleIdentifier);
     return Reference<XUIConfigurationManager>(
         m_pContext->uiConfigurations.managerOf(m_pContext, ModuleIdentifier).get());
 }

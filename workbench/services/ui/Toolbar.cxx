@@ -54,7 +54,7 @@ Reference<XFrame> Toolbar::getFrame() {
 }
 
 void Toolbar::updateSettings() {
-    m_pContext->enter("Toolbar.updateSettings", m_aResourceURL.toUtf8());
+    m_pContext->enter("Toolbar.updateSettings", m_aResourceURL);
     if (std::optional<ToolbarItems> stored =
             m_pContext->toolbars.storedItems(m_aModule, m_aResourceURL))
         replaceItems(std::move(*stored));
@@ -70,7 +70,7 @@ Reference<XIndexAccess> Toolbar::getSettings(bool bWriteable) {
 }
 
 void Toolbar::setSettings(const Reference<XIndexAccess>& xSettings) {
-    m_pContext->enter("Toolbar.setSettings", m_aResourceURL.toUtf8());
+    m_pContext->enter("Toolbar.setSettings", m_aResourceURL);
     ToolbarItems items = toolbarItemsFrom(xSettings);
     bool bPersistent = false;
     {
@@ -85,7 +85,7 @@ void Toolbar::setSettings(const Reference<XIndexAccess>& xSettings) {
 }
 
 void Toolbar::setPropertyValue(const OUString& aPropertyName, const Any& aValue) {
-    m_pContext->enter("Toolbar.setPropertyValue", aPropertyName.toUtf8());
+    m_pContext->enter("Toolbar.setPropertyValue", aPropertyName);
     checkPersistentName(aPropertyName);
     bool bPersistent = false;
     if (!aValue.extract(bPersistent))
@@ -95,7 +95,7 @@ void Toolbar::setPropertyValue(const OUString& aPropertyName, const Any& aValue)
 }
 
 Any Toolbar::getPropertyValue(const OUString& aPropertyName) {
-    m_pContext->enter("Toolbar.getPropertyValue", aPropertyName.toUtf8());
+    m_pContext->enter("Toolbar.getPropertyValue", aPropertyName);
     checkPersistentName(aPropertyName);
     const std::lock_guard<std::mutex> guard(m_aMutex);
     return Any(m_bPersistent);

@@ -19,22 +19,22 @@ std::int32_t ToolbarItemContainer::getCount() {
 }
 
 Any ToolbarItemContainer::getByIndex(std::int32_t nIndex) {
-    m_pContext->enter("IndexAccess.getByIndex", std::to_string(nIndex));
+    m_pContext->enter("IndexAccess.getByIndex", nIndex);
     return Any(m_aItems[checkedIndex(nIndex, m_aItems.size(), self())]);
 }
 
 void ToolbarItemContainer::replaceByIndex(std::int32_t nIndex, const Any& aElement) {
-    m_pContext->enter("IndexContainer.replaceByIndex", std::to_string(nIndex));
+    m_pContext->enter("IndexContainer.replaceByIndex", nIndex);
     m_aItems[checkedIndex(nIndex, m_aItems.size(), self())] = itemFrom(aElement);
 }
 
 void ToolbarItemContainer::insertByIndex(std::int32_t nIndex, const Any& aElement) {
-    m_pContext->enter("IndexContainer.insertByIndex", std::to_string(nIndex));
+    m_pContext->enter("IndexContainer.insertByIndex", nIndex);
     insertAtIndex(m_aItems, nIndex, itemFrom(aElement), self());
 }
 
 void ToolbarItemContainer::removeByIndex(std::int32_t nIndex) {
-    m_pContext->enter("IndexContainer.removeByIndex", std::to_string(nIndex));
+    m_pContext->enter("IndexContainer.removeByIndex", nIndex);
     removeAtIndex(m_aItems, nIndex, self());
 }
 

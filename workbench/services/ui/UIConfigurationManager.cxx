@@ -61,21 +61,20 @@ std::size_t UIConfigurationManager::listenerCount() const {
 }
 
 Reference<XInterface> UIConfigurationManager::getImageManager() {
-    liveHost(m_pHost)->enter("UIConfigurationManager.getImageManager", m_aModule.toUtf8());
+    liveHost(m_pHost)->enter("UIConfigurationManager.getImageManager", m_aModule);
     return Reference<XInterface>(static_cast<XImageManager*>(m_xImageManager.get()));
 }
 
 void UIConfigurationManager::addConfigurationListener(
     const Reference<XUIConfigurationListener>& xListener) {
-    liveHost(m_pHost)->enter("UIConfigurationManager.addConfigurationListener", m_aModule.toUtf8());
+    liveHost(m_pHost)->enter("UIConfigurationManager.addConfigurationListener", m_aModule);
     if (xListener.is())
         addListenerUnlessDisposed(m_aMutex, m_aListeners, m_bDisposed, xListener, self());
 }
 
 void UIConfigurationManager::removeConfigurationListener(
     const Reference<XUIConfigurationListener>& xListener) {
-    liveHost(m_pHost)->enter("UIConfigurationManager.removeConfigurationListener",
-                             m_aModule.toUtf8());
+    liveHost(m_pHost)->enter("UIConfigurationManager.removeConfigurationListener", m_aModule);
     removeListener(m_aMutex, m_aListeners, xListener);
 }
 

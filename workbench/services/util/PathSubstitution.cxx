@@ -17,7 +17,7 @@ std::optional<OUString> PathSubstitution::valueOf(std::u16string_view variable) 
 }
 
 OUString PathSubstitution::substituteVariables(const OUString& aText, bool bSubstRequired) {
-    m_pContext->enter("PathSubstitution.substituteVariables", aText.toUtf8());
+    m_pContext->enter("PathSubstitution.substituteVariables", aText);
     const std::u16string_view text = aText.view();
     OUStringBuffer result(aText.getLength());
     std::size_t done = 0;

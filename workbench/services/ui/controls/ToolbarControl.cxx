@@ -47,14 +47,14 @@ void ToolbarControl::unbind() {
 }
 
 void ToolbarControl::statusChanged(const FeatureStateEvent& event) {
-    m_pContext->enter(m_aOperations.statusChanged, commandUrl().toUtf8());
+    m_pContext->enter(m_aOperations.statusChanged, commandUrl());
     const std::string why = show(event);
     if (!why.empty())
         m_pContext->note("ToolbarControl.ignored", commandUrl().toUtf8().append(" ").append(why));
 }
 
 void ToolbarControl::disposing(const EventObject& event) {
-    m_pContext->enter(m_aOperations.disposing, commandUrl().toUtf8());
+    m_pContext->enter(m_aOperations.disposing, commandUrl());
     if (m_xDispatch.is() && event.Source == m_xDispatch) {
         m_xDispatch.clear();
         m_bEnabled = false;

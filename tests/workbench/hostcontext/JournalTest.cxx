@@ -131,7 +131,8 @@ TEST(Journal, ReadsOnFromAPlaceInItAsFarAsItStillKeepsTheEntries) {
     journal.record("d");
     journal.record("e");
     EXPECT_EQ(journal.position(), 5u);
-    EXPECT_EQ(textsOf(journal.entriesSince(nAfterA).entries), (Texts{{"c", ""}, {"d", ""}, {"e", ""}}));
+    EXPECT_EQ(textsOf(journal.entriesSince(nAfterA).entries),
+              (Texts{{"c", ""}, {"d", ""}, {"e", ""}}));
     // Emptied, it goes on counting from where it was.
     journal.clear();
     journal.record("f");

@@ -14,9 +14,9 @@ expect() {
         exit 1
     fi
 }
-expect "(a browser would open https://www.bing.com/search?q=lighthouse&setlang=en-US)"
+expect "(a browser would open https://duckduckgo.com/?q=lighthouse)"
 expect "Try a few: Vienna, harbour, algorithm, [Kepler]."
-expect "<[Kepler]|https://www.bing.com/search?q=Kepler&setlang=en-US>"
+expect "<[Kepler]|https://duckduckgo.com/?q=Kepler>"
 expect "Search toolbar: (hidden)"
 expect "[ ] ToggleTrevikBar"
 expect "The workbench has closed every window and ended."

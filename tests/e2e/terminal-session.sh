@@ -44,7 +44,7 @@ tmux_ send-keys Enter
 waitFor '[Search term: "lighthouse" v]'
 typeKeys "enter"
 tmux_ send-keys Enter
-waitFor "URL handed to the URL handler: https://www.bing.com/search?q=lighthouse&setlang=en-US"
+waitFor "URL handed to the URL handler: https://duckduckgo.com/?q=lighthouse"
 typeKeys "histroy"
 tmux_ send-keys Enter
 waitFor "error: histroy: no such command; did you mean history?"

@@ -38,6 +38,8 @@ struct DescriptionCase {
     std::string problem;
 };
 
+void PrintTo(const DescriptionCase& c, std::ostream* out) { *out << c.what; }
+
 class OpenSearchDescriptionTest : public testing::TestWithParam<DescriptionCase> {};
 
 TEST_P(OpenSearchDescriptionTest, GivesTheEngineOrSaysWhatIsWrongAndWhere) {
@@ -100,6 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
                                     "<Image>javascript:alert(1)</Image>\n<Image>data:image/png;"
                                     "base64,iVBORw0KGgo=</Image>\n"),
                         "https://example.org/?q=$(2)", "data:image/png;base64,iVBORw0KGgo=", ""},
+        DescriptionCase{"an Image broken over lines is left out",
+                        description(htmlUrl("https://example.org/?q={searchTerms}"),
+                                    "<Image>data:image/png;base64,iVBO&#10;Rw0KGgo=</Image>\n"),
+                        "https://example.org/?q=$(2)", "", ""},
         DescriptionCase{"a Url for other results first",
                         description("type=\"application/rss+xml\" template=\"https://example.org/"
                                     "rss?q={searchTerms}\"/>\n  <Url " +

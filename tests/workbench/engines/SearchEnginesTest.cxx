@@ -143,6 +143,8 @@ struct DamagedCase {
     std::string problem;
 };
 
+void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.what; }
+
 class DamagedEngineFileTest : public testing::TestWithParam<DamagedCase> {};
 
 TEST_P(DamagedEngineFileTest, IsReportedAndKeptAsideAndTheHostGoesOnWithout) {

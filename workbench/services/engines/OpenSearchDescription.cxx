@@ -10,6 +10,7 @@
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -120,7 +121,10 @@ std::string lcl_icon(const xmlNode* root) {
         if (!lcl_isOpenSearch(child, "Image"))
             continue;
         const std::string url = lcl_trimmed(xmlText(child));
-        if (!webAddressProblem(url) || url.starts_with("data:image/"))
+        const bool bPlain = std::none_of(url.begin(), url.end(), [](char c) {
+            return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F;
+        });
+        if (!webAddressProblem(url) || (bPlain && url.starts_with("data:image/")))
             return url;
     }
     return {};

@@ -111,6 +111,27 @@ TEST(AddedEnginesTest, AreKeptInTheProfileUntilRemoved) {
     next.close();
 }
 
+TEST(AddedEnginesTest, WhatAnotherHostOnTheProfileAddedMeanwhileIsKept) {
+    testing_support::TestHost host;
+    workbench::StandInHost other = host.reopen();
+    SearchEngines here(host.host().context);
+    SearchEngines there(other.context);
+    here.add(EXAMPLE);
+    SearchEngine second = EXAMPLE;
+    second.name = "Second";
+    there.add(second);
+    EXPECT_EQ(there.added(), (std::vector<SearchEngine>{EXAMPLE, second}));
+    // Nor can the other host take a name this one took meanwhile.
+    SearchEngine again = second;
+    again.name = "example";
+    EXPECT_THROW(there.add(again), workbench::SearchEngineError);
+    here.remove("Second");
+    const workbench::StandInHost next = host.reopen();
+    EXPECT_EQ(SearchEngines(next.context).added(), std::vector<SearchEngine>{EXAMPLE});
+    next.close();
+    other.close();
+}
+
 TEST(AddedEnginesTest, TakeNoNameTakenAlready) {
     testing_support::TestHost host;
     SearchEngines engines(host.host().context);

@@ -5,6 +5,7 @@
 
 #include "../configuration/AtomicFile.hxx"
 #include "../configuration/ConfigurationStore.hxx"
+#include "../configuration/FileLock.hxx"
 
 #include <vost/Exceptions.hxx>
 
@@ -18,6 +19,7 @@ using namespace vost;
 namespace {
 
 constexpr const char* ADDED_ENGINES_FILE = "search-engines.xml";
+constexpr const char* ADDED_ENGINES_LOCK = "search-engines.lock";
 constexpr const char* INSTALLED_ENGINES = "engines/engines.xml";
 
 /// Where the add-on reads its pages: nothing about how it reads them changes with engines.
@@ -62,23 +64,33 @@ void SearchEngines::loadInstalled() {
 }
 
 void SearchEngines::loadAdded() {
-    std::error_code error;
-    if (m_aAddedFile.empty() || std::filesystem::symlink_status(m_aAddedFile, error).type() ==
-                                    std::filesystem::file_type::not_found)
+    if (!addedFileExists())
         return;
     std::string problem;
-    std::optional<std::vector<SearchEngine>> engines = EngineListFile::read(m_aAddedFile, problem);
-    if (!engines) {
+    if (std::optional<std::vector<SearchEngine>> engines =
+            EngineListFile::read(m_aAddedFile, problem))
+        m_aAdded = withoutInstalledNames(std::move(*engines), true);
+    else
         keepDamagedFileAside(problem);
-        return;
-    }
-    for (SearchEngine& engine : *engines)
-        if (lcl_named(m_aInstalled, engine.name))
+}
+
+bool SearchEngines::addedFileExists() const {
+    std::error_code error;
+    return !m_aAddedFile.empty() && std::filesystem::symlink_status(m_aAddedFile, error).type() !=
+                                        std::filesystem::file_type::not_found;
+}
+
+std::vector<SearchEngine> SearchEngines::withoutInstalledNames(std::vector<SearchEngine> engines,
+                                                               bool bReport) {
+    std::vector<SearchEngine> usable;
+    for (SearchEngine& engine : engines)
+        if (!lcl_named(m_aInstalled, engine.name))
+            usable.push_back(std::move(engine));
+        else if (bReport)
             report(problemAt(m_aAddedFile, 0,
                              "the added engine '" + engine.name +
                                  "' has the name of one the add-on installs; it is left out"));
-        else
-            m_aAdded.push_back(std::move(engine));
+    return usable;
 }
 
 void SearchEngines::keepDamagedFileAside(const std::string& problem) {
@@ -137,46 +149,65 @@ void SearchEngines::use(const SearchEngine& engine) {
 }
 
 void SearchEngines::add(const SearchEngine& engine) {
-    if (const SearchEngine* taken = find(engine.name))
-        throw SearchEngineError("there is an engine named " + taken->name + " already" +
-                                (isInstalled(taken->name)
-                                     ? ""
-                                     : "; `engine remove " + taken->name + "` removes it first"));
-    std::vector<SearchEngine> added = m_aAdded;
-    added.push_back(engine);
-    save(added);
-    m_aAdded = std::move(added);
+    update([&](std::vector<SearchEngine>& added) {
+        const SearchEngine* taken = lcl_named(m_aInstalled, engine.name);
+        if (taken)
+            throw SearchEngineError("there is an engine named " + taken->name + " already");
+        if ((taken = lcl_named(added, engine.name)))
+            throw SearchEngineError("there is an engine named " + taken->name +
+                                    " already; `engine remove " + taken->name +
+                                    "` removes it first");
+        added.push_back(engine);
+    });
 }
 
 const SearchEngine* SearchEngines::remove(std::string_view name) {
     if (isInstalled(name))
         throw SearchEngineError("the engine " + std::string(name) +
                                 " is installed with the add-on and cannot be removed");
-    const SearchEngine* engine = lcl_named(m_aAdded, name);
-    if (!engine)
-        throw SearchEngineError("there is no added engine named " + std::string(name));
-    const bool bInUse = current() == engine;
-    std::vector<SearchEngine> added = m_aAdded;
-    added.erase(added.begin() + (engine - m_aAdded.data()));
-    save(added);
-    m_aAdded = std::move(added);
+    const SearchEngine* inUse = current();
+    const bool bInUse = inUse && sameEngineName(inUse->name, name);
+    update([&](std::vector<SearchEngine>& added) {
+        const SearchEngine* engine = lcl_named(added, name);
+        if (!engine)
+            throw SearchEngineError("there is no added engine named " + std::string(name));
+        added.erase(added.begin() + (engine - added.data()));
+    });
     if (!bInUse || m_aInstalled.empty())
         return nullptr;
     use(m_aInstalled.front());
     return &m_aInstalled.front();
 }
 
-void SearchEngines::save(const std::vector<SearchEngine>& added) {
+void SearchEngines::update(const std::function<void(std::vector<SearchEngine>&)>& change) {
     if (m_aAddedFile.empty())
         throw SearchEngineError("the host has no profile folder to keep engines in");
     if (!m_aBlocked.empty())
         throw SearchEngineError(m_aBlocked);
     try {
+        const FileLock writers(m_aAddedFile.parent_path() / ADDED_ENGINES_LOCK);
+        std::vector<SearchEngine> added = latestAdded();
+        change(added);
         writeFileAtomically(m_aAddedFile, EngineListFile::serialize(added));
+        m_aAdded = std::move(added);
     } catch (const std::system_error& failure) {
         throw SearchEngineError("the engines cannot be kept in " + m_aAddedFile.string() + ": " +
                                 failure.what());
     }
+}
+
+std::vector<SearchEngine> SearchEngines::latestAdded() {
+    if (!addedFileExists())
+        return {};
+    std::string problem;
+    if (std::optional<std::vector<SearchEngine>> engines =
+            EngineListFile::read(m_aAddedFile, problem))
+        return withoutInstalledNames(std::move(*engines), false);
+    // Damaged since the host started (it is kept aside at the start otherwise).
+    keepDamagedFileAside(problem);
+    if (!m_aBlocked.empty())
+        throw SearchEngineError(m_aBlocked);
+    return m_aAdded;
 }
 
 } // namespace workbench

@@ -5,6 +5,7 @@
 #include "../HostContext.hxx"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
@@ -49,8 +50,9 @@ public:
     /// Commits the engine's pages; journaled as "SearchEngines.userChooses <name>". Raises what
     /// the configuration's commit raises, SearchEngineError once the host has closed.
     void use(const SearchEngine& engine);
-    /// Keeps `engine` in the profile. SearchEngineError when its name is taken or the profile
-    /// cannot be written (nothing changes then).
+    /// Keeps `engine` in the profile, beside what other processes of the host added meanwhile.
+    /// SearchEngineError when its name is taken or the profile cannot be written (nothing
+    /// changes then).
     void add(const SearchEngine& engine);
     /// Removes an added engine from the profile; if it was the one in use, the first installed
     /// one is chosen instead, and returned. SearchEngineError for an installed engine or an
@@ -60,9 +62,19 @@ public:
 private:
     void loadInstalled();
     void loadAdded();
+    bool addedFileExists() const;
+    /// `engines` without those named as an installed one, which the add-on's engines win.
+    std::vector<SearchEngine> withoutInstalledNames(std::vector<SearchEngine> engines,
+                                                    bool bReport);
     void keepDamagedFileAside(const std::string& problem);
     void report(const std::string& problem);
-    void save(const std::vector<SearchEngine>& added);
+    /// Changes the profile's file under a lock that other processes of the host take too: read
+    /// again first, so that what another one added or removed meanwhile is kept, changed, then
+    /// written atomically. What `change` raises leaves everything as it was.
+    void update(const std::function<void(std::vector<SearchEngine>&)>& change);
+    /// The added engines as the file holds them now; a file damaged since the start is kept
+    /// aside, and this host's list is used.
+    std::vector<SearchEngine> latestAdded();
 
     std::shared_ptr<HostContext> m_pContext;
     const std::filesystem::path m_aAddedFile;

@@ -149,6 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
         DescriptionCase{"an unclosed parameter",
                         description(htmlUrl("https://example.org/?q={searchTerms")), "", "",
                         "description.xml:4: the <Url> template"},
+        DescriptionCase{"a stray closing brace",
+                        description(htmlUrl("https://example.org/?q={searchTerms}}")), "", "",
+                        "description.xml:4: the <Url> template \"https://example.org/?q={"
+                        "searchTerms}}\" is refused: it holds a '}' that closes no parameter"},
         DescriptionCase{
             "sent with POST",
             description("method=\"post\" " + htmlUrl("https://example.org/?q={searchTerms}")), "",

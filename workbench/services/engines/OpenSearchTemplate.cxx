@@ -21,13 +21,13 @@ std::optional<std::vector<Piece>> lcl_pieces(const std::string& text, std::strin
     std::size_t at = 0;
     while (at < text.size()) {
         const std::size_t open = text.find_first_of("{}", at);
-        if (open == std::string::npos || text[open] == '}') {
-            if (open != std::string::npos) {
-                problem = "it holds a '}' that closes no parameter";
-                return std::nullopt;
-            }
+        if (open == std::string::npos) {
             pieces.push_back({text.substr(at)});
             break;
+        }
+        if (text[open] == '}') {
+            problem = "it holds a '}' that closes no parameter";
+            return std::nullopt;
         }
         if (open > at)
             pieces.push_back({text.substr(at, open - at)});

@@ -45,8 +45,7 @@ TEST(InProcessSessionTest, AFailingHostCallAndABadLineLeaveTheSessionGoingToItsE
     EXPECT_EQ(workbench_app::runSession(options, script, out), 1);
     const std::string shown = out.str();
     EXPECT_NE(shown.find("error: line 1: nonsense: no such command"), std::string::npos) << shown;
-    const std::string launch =
-        "URL handed to the URL handler: https://www.bing.com/search?q=Kepler&setlang=en-US";
+    const std::string launch = "URL handed to the URL handler: https://duckduckgo.com/?q=Kepler";
     const auto firstLaunch = shown.find(launch);
     ASSERT_NE(firstLaunch, std::string::npos) << shown;
     // Only the second Enter reached the URL handler; the first line after it is line 4's.

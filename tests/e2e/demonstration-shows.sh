@@ -7,9 +7,9 @@ checkDemonstration() {
     local output="$1"
     local expected
     for expected in \
-        "(a browser would open https://www.bing.com/search?q=lighthouse&setlang=en-US)" \
+        "(a browser would open https://duckduckgo.com/?q=lighthouse)" \
         "Try a few: Vienna, harbour, algorithm, [Kepler]." \
-        "<[Kepler]|https://www.bing.com/search?q=Kepler&setlang=en-US>" \
+        "<[Kepler]|https://duckduckgo.com/?q=Kepler>" \
         "Search toolbar: (hidden)" \
         "[ ] ToggleTrevikBar" \
         "The workbench has closed every window and ended."; do

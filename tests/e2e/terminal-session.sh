@@ -52,13 +52,13 @@ tmux_ send-keys Tab
 typeLine "München"
 waitFor '[Search term: "München" v]'
 typeLine "enter"
-waitFor "URL handed to the URL handler: https://www.bing.com/search?q=M%C3%BCnchen&setlang=en-US"
+waitFor "URL handed to the URL handler: https://duckduckgo.com/?q=M%C3%BCnchen"
 for term in "東京:%E6%9D%B1%E4%BA%AC" "😀:%F0%9F%98%80"; do
     typeLine "clear"
     typeLine "type ${term%%:*}"
     waitFor "[Search term: \"${term%%:*}\" v]"
     typeLine "enter"
-    waitFor "URL handed to the URL handler: https://www.bing.com/search?q=${term#*:}&setlang=en-US"
+    waitFor "URL handed to the URL handler: https://duckduckgo.com/?q=${term#*:}"
 done
 typeLine "histroy"
 waitFor "error: histroy: no such command; did you mean history?"

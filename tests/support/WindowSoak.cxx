@@ -21,7 +21,7 @@ namespace {
 
 const OUString SEARCH_TOOLBAR("private:resource/toolbar/addon_Z7");
 constexpr char SEARCH_TERM[] = "soak";
-constexpr char EXPECTED_URL[] = "https://www.bing.com/search?q=soak&setlang=en-US";
+constexpr char EXPECTED_URL[] = "https://duckduckgo.com/?q=soak";
 
 template <class Control>
 Control* controlOf(const workbench::TextWindow& rWindow, const char* pToolbar,

@@ -38,6 +38,7 @@ std::span<const Command> windowCommands();
 std::span<const Command> searchToolbarCommands();
 std::span<const Command> documentCommands();
 std::span<const Command> hostCommands();
+std::span<const Command> engineCommands();
 std::span<const Command> sessionCommands();
 
 /// Every command, in the order `help` lists them.

@@ -10,7 +10,7 @@ const std::vector<Command>& allCommands() {
     static const std::vector<Command> commands = [] {
         std::vector<Command> all;
         for (const auto area : {windowCommands(), searchToolbarCommands(), documentCommands(),
-                                hostCommands(), sessionCommands()})
+                                hostCommands(), engineCommands(), sessionCommands()})
             all.insert(all.end(), area.begin(), area.end());
         return all;
     }();

@@ -61,6 +61,8 @@ Session::Session(const SessionOptions& options, std::ostream& out, std::ostream&
     if (m_aOptions.onHostCreated)
         m_aOptions.onHostCreated(m_aHost);
     installAddon();
+    if (m_pLibrary)
+        m_pEngines = std::make_unique<workbench::SearchEngines>(m_aHost.context);
     openStartDocuments();
 }
 
@@ -69,6 +71,7 @@ Session::~Session() {
     endHost();
     if (m_aOptions.onHostEnded)
         m_aOptions.onHostEnded(m_aHost);
+    m_pEngines.reset();
     m_aHost = {};
     if (m_aOptions.checkLeaksBeforeUnloading)
         checkLeaksNow();
@@ -101,6 +104,12 @@ void Session::openStartDocuments() {
             ++m_nStartupFailures;
         }
     }
+}
+
+workbench::SearchEngines& Session::engines() {
+    if (!m_pEngines)
+        throw CommandError("the add-on is not loaded, so there are no search engines to choose");
+    return *m_pEngines;
 }
 
 WorkbenchWindow& Session::addWindow(WorkbenchWindow window) {

@@ -5,6 +5,7 @@
 #include "WorkbenchWindow.hxx"
 
 #include <services/component/ComponentLibrary.hxx>
+#include <services/engines/SearchEngines.hxx>
 
 #include <memory>
 #include <ostream>
@@ -35,6 +36,8 @@ public:
     bool hasAddon() const { return m_pLibrary != nullptr; }
     QueryBoxAnswers& queryBoxAnswers() { return *m_pAnswers; }
     std::size_t startupFailures() const { return m_nStartupFailures; }
+    /// The host's options for the add-on's search engines; CommandError without the add-on.
+    workbench::SearchEngines& engines();
 
     /// Opens a new window and makes it the current one.
     WorkbenchWindow& addWindow(WorkbenchWindow window);
@@ -65,6 +68,7 @@ private:
     std::shared_ptr<QueryBoxAnswers> m_pAnswers;
     std::unique_ptr<workbench::ComponentLibrary> m_pLibrary;
     workbench::StandInHost m_aHost;
+    std::unique_ptr<workbench::SearchEngines> m_pEngines;
     std::vector<std::unique_ptr<WorkbenchWindow>> m_aWindows;
     std::size_t m_nCurrent = 0;
     int m_nLastNumber = 0;

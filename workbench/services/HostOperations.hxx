@@ -189,6 +189,9 @@ inline constexpr std::string_view HOST_EVENTS[] = {
     "Registry.keptAside",                 // a damaged service registry file moved aside
     "Registry.problem",                   // what was wrong with the service registry file
     "Registry.saved",                     // the service registry file written
+    "SearchEngines.keptAside",            // a damaged file of added search engines moved aside
+    "SearchEngines.problem",              // what was wrong with a file of search engines
+    "SearchEngines.userChooses",          // the user chooses the add-on's search engine
     "SelectionSupplier.selectionChanged", // the rounds of one selection change
     "SystemShellExecute.errorMessage",    // the message the host shows when it cannot launch
     "SystemShellExecute.launch",          // the URL handler started with a URL

@@ -20,14 +20,11 @@ using testing_support::u8;
 
 namespace {
 
-const std::string WEB_SEARCH = "https://www.bing.com/search?q=";
-const std::string WEB_SEARCH_END = "&setlang=en-US";
+const std::string WEB_SEARCH = "https://duckduckgo.com/?q=";
 const std::string DEFINITION_SEARCH = "https://en.wiktionary.org/w/index.php?search=";
 const std::string DEFINITION_SEARCH_END = "&uselang=en-US";
 
-std::string webSearchFor(const std::string& rEncodedTerm) {
-    return WEB_SEARCH + rEncodedTerm + WEB_SEARCH_END;
-}
+std::string webSearchFor(const std::string& rEncodedTerm) { return WEB_SEARCH + rEncodedTerm; }
 
 PropertyValue searchString(const char* pWord) {
     PropertyValue aArgument;

@@ -40,9 +40,10 @@ TEST(PersistentOptions, ReadsTheInstalledDefaults) {
     PersistentOptions options(host.factory());
     EXPECT_EQ(options.getSearchButtonState().toUtf8(), "SearchWeb");
     for (const OUString& page : {options.getSearchWebPage(), options.getDefinitionSearchWebPage()})
-        EXPECT_TRUE(page.startsWith(OUString("https://")) && page.indexOf(OUString("$(2)")) > 0 &&
-                    page.indexOf(OUString("$(1)")) > 0)
+        EXPECT_TRUE(page.startsWith(OUString("https://")) && page.indexOf(OUString("$(2)")) > 0)
             << page.toUtf8();
+    // The default web search takes no language in the host's form; the definition search does.
+    EXPECT_GT(options.getDefinitionSearchWebPage().indexOf(OUString("$(1)")), 0);
     EXPECT_TRUE(options.getStartWebPage().startsWith(OUString("https://")));
     EXPECT_TRUE(options.getDesktopSearchWebPage().startsWith(OUString("https://")));
     EXPECT_EQ(options.getString("SearchWeb").toUtf8(), "Search the Web");

@@ -296,7 +296,7 @@ TEST_F(ContextMenuTest, LabelsTheStoreCannotReadAreEmptyAndTheEntriesStillWork) 
     ASSERT_NE(aMenu.openSubmenu(0), nullptr);
     EXPECT_TRUE(aMenu.openSubmenu(0)->choose(0));
     EXPECT_EQ(journalDetails("SystemShellExecute.launch"),
-              Strings{"https://www.bing.com/search?q=Two&setlang=en-US"});
+              Strings{"https://duckduckgo.com/?q=Two"});
 }
 
 TEST_F(ContextMenuTest, ChoosingAnEntryRunsItsCommandThroughTheWindowsHandler) {
@@ -307,14 +307,13 @@ TEST_F(ContextMenuTest, ChoosingAnEntryRunsItsCommandThroughTheWindowsHandler) {
 
     EXPECT_TRUE(pSubmenu->choose(0));
     EXPECT_EQ(journalDetails("SystemShellExecute.launch"),
-              Strings{"https://www.bing.com/search?q=Two&setlang=en-US"});
+              Strings{"https://duckduckgo.com/?q=Two"});
 
     EXPECT_TRUE(pSubmenu->choose(1));
     const workbench::TextBody& rBody = aWindow.document->body();
     ASSERT_EQ(rBody.hyperlinks().size(), 1u);
     EXPECT_EQ(rBody.textOf(rBody.hyperlinks().front().span).toUtf8(), "Two");
-    EXPECT_EQ(rBody.hyperlinks().front().url.toUtf8(),
-              "https://www.bing.com/search?q=Two&setlang=en-US");
+    EXPECT_EQ(rBody.hyperlinks().front().url.toUtf8(), "https://duckduckgo.com/?q=Two");
     EXPECT_EQ(rBody.content().toUtf8(), "one Two  three") << "the word is linked, not repeated";
     EXPECT_EQ(context().journal.count("ContextMenu.callFailed"), 0u);
 }

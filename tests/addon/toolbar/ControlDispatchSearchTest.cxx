@@ -24,13 +24,10 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-const std::string WEB_SEARCH = "https://www.bing.com/search?q=";
-const std::string WEB_SEARCH_END = "&setlang=en-US";
-const std::string START_PAGE = "https://www.bing.com/?setlang=en-US";
+const std::string WEB_SEARCH = "https://duckduckgo.com/?q=";
+const std::string START_PAGE = "https://duckduckgo.com/";
 
-std::string webSearchFor(const std::string& rEncodedTerm) {
-    return WEB_SEARCH + rEncodedTerm + WEB_SEARCH_END;
-}
+std::string webSearchFor(const std::string& rEncodedTerm) { return WEB_SEARCH + rEncodedTerm; }
 std::string documentSearchFor(const std::string& rTerm) {
     return ".kiv:ExecuteSearch [SearchItem.SearchString=\"" + rTerm + "\"]";
 }

@@ -88,9 +88,9 @@ TEST_F(SearchToolbarWindowTest, TypingAndEnterSearchTheWebAndKeepTheHistory) {
     ASSERT_TRUE(box().chooseEntry(1));
     ASSERT_TRUE(box().pressEnter());
 
-    EXPECT_EQ(launchedURLs(), (Strings{"https://www.bing.com/search?q=R%26D&setlang=en-US",
-                                       "https://www.bing.com/search?q=caf%C3%A9&setlang=en-US",
-                                       "https://www.bing.com/search?q=R%26D&setlang=en-US"}));
+    EXPECT_EQ(launchedURLs(),
+              (Strings{"https://duckduckgo.com/?q=R%26D", "https://duckduckgo.com/?q=caf%C3%A9",
+                       "https://duckduckgo.com/?q=R%26D"}));
     EXPECT_EQ(texts(box().entries()), (Strings{"R&D", "caf\xC3\xA9"}));
 }
 
@@ -113,7 +113,7 @@ TEST_F(SearchToolbarWindowTest, TheDropDownSearchesTheDocumentAndTheChoiceIsKept
 
 TEST_F(SearchToolbarWindowTest, TheLogoOpensTheStartPage) {
     ASSERT_TRUE(control<workbench::ToolbarButton>("addon_Z7", "vnd.qir.search:SearchLogo").click());
-    EXPECT_EQ(launchedURLs(), Strings{"https://www.bing.com/?setlang=en-US"});
+    EXPECT_EQ(launchedURLs(), Strings{"https://duckduckgo.com/"});
 }
 
 TEST_F(SearchToolbarWindowTest, TheToggleOnTheMainToolbarStaysHoweverOftenItIsRebuilt) {

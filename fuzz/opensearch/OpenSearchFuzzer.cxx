@@ -63,7 +63,8 @@ bool isKeptAsItIs(const workbench::SearchEngine& engine) {
     std::ofstream(scratchFile(), std::ios::binary | std::ios::trunc)
         .write(text.data(), static_cast<std::streamsize>(text.size()));
     std::string problem;
-    const auto kept = workbench::EngineListFile::read(scratchFile(), problem);
+    const auto kept =
+        workbench::EngineListFile::read(scratchFile(), problem, workbench::XmlSource::Profile);
     return kept && kept->size() == 1 && kept->front() == engine;
 }
 

@@ -16,7 +16,7 @@ using namespace testing_support;
 namespace {
 
 constexpr char OPTIONS_ROOT[] = "org.velmoraine.Office.Custom.TrevikOptions";
-constexpr char INSTALLED_START_PAGE[] = "https://www.bing.com/?setlang=$(1)";
+constexpr char INSTALLED_START_PAGE[] = "https://duckduckgo.com/";
 
 /// A DOCTYPE for `root` declaring `declarations`.
 std::string doctype(const std::string& root, const std::string& declarations) {

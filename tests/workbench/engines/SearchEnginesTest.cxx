@@ -185,7 +185,7 @@ TEST_P(DamagedEngineFileTest, IsReportedAndKeptAsideAndTheHostGoesOnWithout) {
     engines.add(EXAMPLE);
     const std::optional<std::vector<SearchEngine>> kept = [&] {
         std::string problem;
-        return workbench::EngineListFile::read(file, problem);
+        return workbench::EngineListFile::read(file, problem, workbench::XmlSource::Profile);
     }();
     EXPECT_EQ(kept, std::vector<SearchEngine>{EXAMPLE});
     next.close();

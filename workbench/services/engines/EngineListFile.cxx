@@ -50,9 +50,9 @@ bool lcl_hasName(const std::vector<SearchEngine>& engines, const std::string& na
 
 } // namespace
 
-std::optional<std::vector<SearchEngine>> EngineListFile::read(const std::filesystem::path& file,
-                                                              std::string& problem) {
-    std::optional<XmlFile> xml = XmlFile::parse(file, problem);
+std::optional<std::vector<SearchEngine>>
+EngineListFile::read(const std::filesystem::path& file, std::string& problem, XmlSource source) {
+    std::optional<XmlFile> xml = XmlFile::parse(file, problem, source);
     if (!xml)
         return std::nullopt;
     if (xmlName(xml->root()) != ROOT_ELEMENT) {

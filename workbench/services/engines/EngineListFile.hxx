@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../configuration/XmlSource.hxx"
+
 #include "SearchEngine.hxx"
 
 #include <filesystem>
@@ -24,7 +26,7 @@ public:
     /// The engines of `file` in their order, or nothing with `problem` set to
     /// "file:line: what was wrong" at the first thing wrong. Only a regular file is read.
     static std::optional<std::vector<SearchEngine>> read(const std::filesystem::path& file,
-                                                         std::string& problem);
+                                                         std::string& problem, XmlSource source);
     static std::string serialize(const std::vector<SearchEngine>& engines);
 };
 

@@ -56,8 +56,8 @@ void SearchEngines::loadInstalled() {
     if (m_pContext->setup.addonDataDir.empty())
         return;
     std::string problem;
-    if (auto engines =
-            EngineListFile::read(m_pContext->setup.addonDataDir / INSTALLED_ENGINES, problem))
+    if (auto engines = EngineListFile::read(m_pContext->setup.addonDataDir / INSTALLED_ENGINES,
+                                            problem, XmlSource::Installed))
         m_aInstalled = std::move(*engines);
     else
         report(problem);
@@ -68,7 +68,7 @@ void SearchEngines::loadAdded() {
         return;
     std::string problem;
     if (std::optional<std::vector<SearchEngine>> engines =
-            EngineListFile::read(m_aAddedFile, problem))
+            EngineListFile::read(m_aAddedFile, problem, XmlSource::Profile))
         m_aAdded = withoutInstalledNames(std::move(*engines), true);
     else
         keepDamagedFileAside(problem);
@@ -201,7 +201,7 @@ std::vector<SearchEngine> SearchEngines::latestAdded() {
         return {};
     std::string problem;
     if (std::optional<std::vector<SearchEngine>> engines =
-            EngineListFile::read(m_aAddedFile, problem))
+            EngineListFile::read(m_aAddedFile, problem, XmlSource::Profile))
         return withoutInstalledNames(std::move(*engines), false);
     // Damaged since the host started (it is kept aside at the start otherwise).
     keepDamagedFileAside(problem);

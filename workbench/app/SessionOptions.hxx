@@ -2,6 +2,7 @@
 
 #include <services/StandInHost.hxx>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -23,6 +24,9 @@ struct SessionOptions {
     std::filesystem::path programDir;
     std::filesystem::path hostConfigDir;
     std::string urlHandler = "xdg-open";
+    /// How long a command waits for the URL handler runs it started to end, so that what they
+    /// wrote shows with it; one still going then is reported and left running.
+    std::chrono::milliseconds handlerTimeout{10000};
     /// Scripted: no prompts, every line echoed with its number, each URL handler waited for.
     bool scripted = true;
     /// Called once the host is made, before the add-on is installed and any window opens:

@@ -4,7 +4,8 @@
 #include "RunSession.hxx"
 #include "TerminalLines.hxx"
 
-#include <fstream>
+#include <ext/stdio_filebuf.h>
+#include <fcntl.h>
 #include <iostream>
 #include <unistd.h>
 
@@ -26,11 +27,14 @@ workbench_app::SessionOptions installedDefaults() {
 int runScript(const workbench_app::ProgramRequest& request) {
     if (request.scriptFile.empty())
         return workbench_app::runSession(request.options, std::cin, std::cout);
-    std::ifstream script(request.scriptFile);
-    if (!script) {
+    // Close-on-exec, so that nothing the host starts shares it or its read position.
+    const int nScript = ::open(request.scriptFile.c_str(), O_RDONLY | O_CLOEXEC);
+    if (nScript < 0) {
         std::cerr << "trevik-workbench: cannot read the script " << request.scriptFile << "\n";
         return 2;
     }
+    __gnu_cxx::stdio_filebuf<char> scriptBuffer(nScript, std::ios::in);
+    std::istream script(&scriptBuffer);
     return workbench_app::runSession(request.options, script, std::cout);
 }
 
@@ -53,7 +57,7 @@ int main(int argc, char** argv) {
     case workbench_app::ProgramRequest::Action::Run:
         break;
     }
-    // A handler the host starts writes to the same output: what is ours comes first.
+    // Shown at once, so that it keeps its order with what goes to standard error.
     std::cout << std::unitbuf;
     const bool bAtTerminal = request.scriptFile.empty() && isatty(STDIN_FILENO);
     request.options.scripted = !bAtTerminal;

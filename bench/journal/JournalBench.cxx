@@ -56,7 +56,7 @@ void UrlReport_JournalHeld(benchmark::State& rState) {
         aContext.note("SystemShellExecute.launch", "https://example.org/");
         aOut.str({});
         rState.ResumeTiming();
-        aReport.report(false, aOut);
+        aReport.report(std::chrono::milliseconds(0), aOut);
     }
     if (aOut.str().find("example.org") == std::string::npos)
         rState.SkipWithError("the report missed the launch");

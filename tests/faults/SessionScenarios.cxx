@@ -10,8 +10,10 @@ namespace fault_sweep {
 
 namespace {
 
-/// Sessions about a start without the add-on: the sweep has nothing of the add-on to fail.
-constexpr std::array<std::string_view, 1> WITHOUT_THE_ADDON{"startup_problems"};
+/// Sessions about a start without the add-on: the sweep has nothing of the add-on to fail; and
+/// one about a URL handler that never ends, which each run would wait for.
+constexpr std::array<std::string_view, 2> WITHOUT_THE_ADDON{"startup_problems",
+                                                            "url_handler_timeout"};
 
 std::vector<std::string> argumentsOf(const std::filesystem::path& rOptionsFile) {
     std::vector<std::string> aArguments;

@@ -1,8 +1,11 @@
 #include "CommandLine.hxx"
 
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <getopt.h>
 #include <optional>
+#include <string_view>
 
 namespace workbench_app {
 
@@ -12,6 +15,7 @@ enum Option {
     PROFILE = 1000,
     SCRIPT,
     URL_HANDLER,
+    HANDLER_TIMEOUT,
     ADDON,
     VERBOSE,
     VERSION,
@@ -28,6 +32,7 @@ const option LONG_OPTIONS[] = {
     {"profile", required_argument, nullptr, PROFILE},
     {"script", required_argument, nullptr, SCRIPT},
     {"url-handler", required_argument, nullptr, URL_HANDLER},
+    {"handler-timeout", required_argument, nullptr, HANDLER_TIMEOUT},
     {"addon", required_argument, nullptr, ADDON},
     {"verbose", no_argument, nullptr, VERBOSE},
     {"version", no_argument, nullptr, VERSION},
@@ -62,6 +67,20 @@ bool takeViewLines(const char* pValue, ProgramRequest& request) {
     return true;
 }
 
+/// The longest wait for a URL handler that --handler-timeout takes: a day.
+constexpr double HANDLER_TIMEOUT_LIMIT_SECONDS = 86400;
+
+/// --handler-timeout's value, seconds with a fraction if need be ("10", "0.5"); none when it is
+/// not such a number within 0 and a day.
+std::optional<std::chrono::milliseconds> handlerTimeoutOf(std::string_view text) {
+    double seconds = -1;
+    const auto [pEnd, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (error != std::errc() || pEnd != text.data() + text.size() || !(seconds >= 0) ||
+        seconds > HANDLER_TIMEOUT_LIMIT_SECONDS)
+        return std::nullopt;
+    return std::chrono::milliseconds(std::llround(seconds * 1000));
+}
+
 /// Takes one option into `request`; false for one getopt refused.
 bool takeOption(int nOption, ProgramRequest& request) {
     switch (nOption) {
@@ -73,6 +92,14 @@ bool takeOption(int nOption, ProgramRequest& request) {
         return true;
     case URL_HANDLER:
         request.options.urlHandler = optarg;
+        return true;
+    case HANDLER_TIMEOUT:
+        if (const auto timeout = handlerTimeoutOf(optarg))
+            request.options.handlerTimeout = *timeout;
+        else
+            request.problem = std::string("--handler-timeout needs a number of seconds from 0 to "
+                                          "86400, such as 10 or 0.5; got '") +
+                              optarg + "'";
         return true;
     case ADDON:
         request.options.addonLibrary = optarg;
@@ -174,6 +201,8 @@ ProgramRequest parseCommandLine(int argc, char** argv, const SessionOptions& def
     }
     for (int i = optind; i < argc; ++i)
         request.options.files.emplace_back(argv[i]);
+    if (!request.problem.empty())
+        return refuse(request.problem);
     if (request.action != ProgramRequest::Action::Run)
         return request;
     if (const auto problem = takeDefaultProfile(request, bProfileGiven))
@@ -196,6 +225,10 @@ script.
   --script FILE        read the commands from FILE, one a line (# starts a
                        comment)
   --url-handler PROG   start PROG with each URL instead of xdg-open (no shell)
+  --handler-timeout SECONDS
+                       how long a command waits for the URL handler to end and
+                       show what it wrote (default 10); one still going then is
+                       left running
   --addon LIBRARY      load the add-on from LIBRARY instead of the one built
                        with this program
   --verbose            at the end, tell how many objects are still alive
@@ -207,8 +240,9 @@ script.
 
 Lines are as wide as the terminal, or COLUMNS, or 80. Type `help` in the
 workbench for its commands. Exit status: 0 when all went well, 1 when a line
-was refused or failed (or a file or the add-on could not be opened), 2 when
-the command line was refused.
+was refused or failed, a URL handler failed, was not found or did not end in
+time (or a file or the add-on could not be opened), 2 when the command line was
+refused.
 )";
 }
 

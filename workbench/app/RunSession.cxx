@@ -54,6 +54,8 @@ public:
                 break;
             runLine(*line, nLine);
         }
+        // Handlers left running that ended meanwhile.
+        m_nFailures += m_aUrls.report(std::chrono::milliseconds(0), out());
         m_rSource.offerArguments(nullptr);
         return m_nFailures;
     }
@@ -79,8 +81,9 @@ private:
         if (!pCommand)
             return fail(action + ": " + unknownCommandMessage(invocation.name));
         runCommand(*pCommand, invocation, action);
-        // Whatever the command started, it shows now: in a script after the handler ended.
-        m_aUrls.report(!m_rSource.isInteractive(), out());
+        // Whatever the command started shows now, once the handlers it started have ended (or
+        // the wait for them gave up): at a terminal before the next prompt.
+        m_nFailures += m_aUrls.report(m_rSession.options().handlerTimeout, out());
         if (pCommand->effect != Command::Effect::Shows)
             drawCurrentWindow();
     }

@@ -2,6 +2,7 @@
 
 #include <services/StandInHost.hxx>
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -30,6 +31,9 @@ struct SessionOptions {
     std::size_t columns = 80;
     /// Draws no window after the commands: only refusals, messages and URLs are shown.
     bool quiet = false;
+    /// How long a command waits for the URL handler runs it started to end, so that what they
+    /// wrote shows with it; one still going then is reported and left running.
+    std::chrono::milliseconds handlerTimeout{10000};
     /// Scripted: no prompts, every line echoed with its number, each URL handler waited for.
     bool scripted = true;
     /// Tells more at the end: how many objects are still alive once the add-on is unloaded.

@@ -9,7 +9,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <ext/stdio_filebuf.h>
+#include <fcntl.h>
 #include <iostream>
 #include <unistd.h>
 
@@ -46,13 +47,16 @@ int runScript(const workbench_app::ProgramRequest& request) {
     workbench_app::ScriptLines standardInput(std::cin);
     if (request.scriptFile.empty())
         return workbench_app::runSession(request.options, standardInput, std::cout, std::cerr);
-    std::ifstream script(request.scriptFile);
     const std::optional<std::string> problem = scriptProblem(request.scriptFile);
-    if (problem || !script) {
+    // Close-on-exec, so that nothing the host starts shares it or its read position.
+    const int nScript = problem ? -1 : ::open(request.scriptFile.c_str(), O_RDONLY | O_CLOEXEC);
+    if (nScript < 0) {
         std::cerr << "trevik-workbench: cannot read the script " << request.scriptFile << ": "
                   << problem.value_or(std::strerror(errno)) << "\n";
         return 2;
     }
+    __gnu_cxx::stdio_filebuf<char> scriptBuffer(nScript, std::ios::in);
+    std::istream script(&scriptBuffer);
     workbench_app::ScriptLines lines(script);
     return workbench_app::runSession(request.options, lines, std::cout, std::cerr);
 }
@@ -76,7 +80,7 @@ int main(int argc, char** argv) {
     case workbench_app::ProgramRequest::Action::Run:
         break;
     }
-    // A handler the host starts writes to the same output: what is ours comes first.
+    // Shown at once, so that it keeps its order with what goes to standard error.
     std::cout << std::unitbuf;
     const bool bAtTerminal = request.scriptFile.empty() && isatty(STDIN_FILENO);
     request.options.scripted = !bAtTerminal;

@@ -131,6 +131,25 @@ TEST(ComponentLibrary, ALibraryBuiltWithASanitizerTheHostLacksIsRefusedBeforeItI
 }
 #endif
 
+TEST(ComponentLibrary, AFactoryThatThrowsWhenTheHostMakesAnInstanceRaisesTheHostsException) {
+    TestHost host;
+    host.host().registry->rootKey()->createKey("throwing.Impl/KIV/SERVICES/throwing.Service");
+    const std::unique_ptr<ComponentLibrary> library = ComponentLibrary::open(THROWING_PATH);
+    library->install(host.host());
+    for (const char* pKind : {"standard", "other"}) {
+        SCOPED_TRACE(pKind);
+        setenv("THROWING_COMPONENT_THROWS", (std::string("create:") + pKind).c_str(), 1);
+        try {
+            host.factory()->createInstance("throwing.Service");
+            ADD_FAILURE() << "no exception";
+        } catch (const RuntimeException& error) {
+            EXPECT_TRUE(error.Message.toUtf8().starts_with("the factory of throwing.Impl threw "))
+                << error.Message.toUtf8();
+        }
+        unsetenv("THROWING_COMPONENT_THROWS");
+    }
+}
+
 TEST(ComponentLibrary, InstallingMakesTheServicesItRegistersAndUnloadingTakesThemBack) {
     TestHost host;
     ASSERT_FALSE(isMapped(TREVIK_PATH)) << "an earlier test left it loaded";

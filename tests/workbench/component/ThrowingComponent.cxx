@@ -1,8 +1,10 @@
 // A component whose entry points let C++ exceptions out, as a faulty build of one might: the
 // host must refuse it and go on. THROWING_COMPONENT_THROWS says which entry point throws and
-// what: "<entry point>:standard" a std::runtime_error, "<entry point>:other" an int. Read at
-// each call, so one loaded copy serves every case.
+// what: "<entry point>:standard" a std::runtime_error, "<entry point>:other" an int; with
+// "create:..." its factory of "throwing.Impl" throws so when the host makes an instance. Read
+// at each call, so one loaded copy serves every case.
 #include <vost/ComponentEntryPoints.hxx>
+#include <vost/Factory.hxx>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -19,6 +21,12 @@ void throwIfAskedTo(const char* pEntryPoint) {
         throw 42;
 }
 
+vost::Reference<vost::XInterface>
+createThrowing(const vost::Reference<vost::XMultiServiceFactory>&) {
+    throwIfAskedTo("create");
+    return {};
+}
+
 } // namespace
 
 extern "C" {
@@ -33,9 +41,14 @@ bool component_writeInfo(void*, void*) {
     return true;
 }
 
-void* component_getFactory(const char*, void*, void*) {
+void* component_getFactory(const char* pImplName, void*, void*) {
     throwIfAskedTo("component_getFactory");
-    return nullptr;
+    if (std::string(pImplName) != "throwing.Impl")
+        return nullptr;
+    const vost::Reference<vost::XSingleServiceFactory> xFactory = vost::createSingleFactory(
+        {}, "throwing.Impl", createThrowing, vost::Sequence<vost::OUString>{"throwing.Service"});
+    xFactory->acquire();
+    return xFactory.get();
 }
 
 const vost::VersionInfo* GetVersionInfo() {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 
 using namespace vost;
@@ -24,7 +25,7 @@ TEST(HandlerRunsTest, EveryRunOfTheShellExecuteServiceIsTakenOnceAfterItEnded) {
                                SystemShellExecuteFlags::DEFAULTS);
 
     workbench::HandlerRuns& runs = *host.context().handlerRuns;
-    runs.waitForAll();
+    EXPECT_TRUE(runs.waitForAll(std::chrono::minutes(1)).empty());
     const auto ended = runs.takeEnded();
     ASSERT_EQ(ended.size(), 2u);
     EXPECT_EQ(ended[0].url, "https://one.example/");
@@ -47,6 +48,26 @@ TEST(HandlerRunsTest, ARunStillGoingIsNotTakenUntilItEnds) {
     ASSERT_EQ(ended.size(), 1u);
     EXPECT_EQ(ended[0].url, "https://first.example/");
     EXPECT_EQ(ended[0].ending, "exited with status 3");
+}
+
+TEST(HandlerRunsTest, AWaitGivesUpOnARunStillGoingOnceAndThenWaitsOnlyForTheOthers) {
+    workbench::HandlerRuns runs;
+    const std::size_t nEndless = runs.started("handler", "https://endless.example/");
+    const auto going = runs.waitForAll(std::chrono::milliseconds(1));
+    ASSERT_EQ(going.size(), 1u);
+    EXPECT_EQ(going[0].url, "https://endless.example/");
+    // Were it waited for again, this would not return before the test times out.
+    EXPECT_TRUE(runs.waitForAll(std::chrono::hours(1)).empty());
+
+    const std::size_t nQuick = runs.started("handler", "https://quick.example/");
+    runs.ended(nQuick, 0);
+    EXPECT_TRUE(runs.waitForAll(std::chrono::hours(1)).empty());
+    runs.ended(nEndless, 9); // killed by SIGKILL, at last
+    const auto ended = runs.takeEnded();
+    ASSERT_EQ(ended.size(), 2u);
+    EXPECT_EQ(ended[0].url, "https://endless.example/");
+    EXPECT_TRUE(ended[0].bFailed);
+    EXPECT_FALSE(ended[1].bFailed);
 }
 
 TEST(HandlerRunsTest, OfTheEndedRunsNobodyTakesOnlyTheNewestAreKept) {

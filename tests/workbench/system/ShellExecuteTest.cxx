@@ -190,6 +190,13 @@ TEST(ShellExecuteWithoutHandler, RaisesAndShowsItsMessageUnlessTheCallerAsksNotT
     const auto shown = host.context->journal.entries("SystemShellExecute.errorMessage");
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].detail.find("no-such-handler"), std::string::npos) << shown[0].detail;
+    // Both runs that never started are in the host's record, failed.
+    const auto runs = host.context->handlerRuns->takeEnded();
+    ASSERT_EQ(runs.size(), 2u);
+    for (const auto& run : runs) {
+        EXPECT_EQ(run.ending, "could not be started: No such file or directory");
+        EXPECT_TRUE(run.bFailed);
+    }
 }
 
 } // namespace

@@ -50,8 +50,16 @@ Reference<XInterface> ComponentFactories::createInstance(const std::string& impl
             return {};
         xFactory = it->second;
     }
-    return arguments.getLength() == 0 ? xFactory->createInstance()
-                                      : xFactory->createInstanceWithArguments(arguments);
+    // What a component's factory lets out that is not the host's would end the host.
+    const std::string what = "the factory of " + implementationName;
+    try {
+        return callEntryPoint(what.c_str(), [&] {
+            return arguments.getLength() == 0 ? xFactory->createInstance()
+                                              : xFactory->createInstanceWithArguments(arguments);
+        });
+    } catch (const EntryPointThrew& error) {
+        throw RuntimeException(OUString::fromUtf8(error.what()), Reference<XInterface>());
+    }
 }
 
 void ComponentFactories::forget() {

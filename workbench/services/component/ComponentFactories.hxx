@@ -29,7 +29,8 @@ public:
     bool adoptImplementation(const std::string& implementationName,
                              const vost::Reference<vost::XRegistryKey>& xImplementationKey);
     /// Has the host's service manager create `serviceName` with the factory of
-    /// `implementationName`.
+    /// `implementationName`. A C++ exception the factory lets out that is not the host's comes
+    /// out as a RuntimeException naming the implementation.
     void offerService(const vost::OUString& serviceName, const std::string& implementationName);
     /// Takes back from the service manager the services that are still the ones this made (an
     /// update of the library installed since keeps its own) and lets the factories go.

@@ -7,20 +7,40 @@ namespace workbench {
 std::size_t HandlerRuns::started(std::string handler, std::string url) {
     const std::lock_guard<std::mutex> guard(m_aMutex);
     const std::size_t nRun = m_nNextRun++;
-    m_aRuns.emplace(nRun, Run{std::move(handler), std::move(url), {}});
-    ++m_nRunning;
+    m_aRuns.emplace(nRun, Run{nRun, std::move(handler), std::move(url), {}, {}, 0, false});
+    ++m_nAwaited;
     return nRun;
 }
 
-void HandlerRuns::ended(std::size_t nRun, int nStatus) {
+void HandlerRuns::ended(std::size_t nRun, int nStatus, std::string output,
+                        std::size_t nOutputDropped) {
     {
         const std::lock_guard<std::mutex> guard(m_aMutex);
-        m_aRuns.at(nRun).ending = describeWaitStatus(nStatus);
-        --m_nRunning;
+        Run& run = m_aRuns.at(nRun);
+        run.ending = describeWaitStatus(nStatus);
+        run.bFailed = !WIFEXITED(nStatus) || WEXITSTATUS(nStatus) != 0;
+        run.output = std::move(output);
+        run.nOutputDropped = nOutputDropped;
+        if (m_aGivenUp.erase(nRun) == 0)
+            --m_nAwaited;
         ++m_nEnded;
         dropOldestEndedBeyondTheLimit();
     }
     m_aEnded.notify_all();
+}
+
+void HandlerRuns::notStarted(std::string handler, std::string url, const std::string& reason) {
+    const std::lock_guard<std::mutex> guard(m_aMutex);
+    const std::size_t nRun = m_nNextRun++;
+    m_aRuns.emplace(nRun, Run{nRun,
+                              std::move(handler),
+                              std::move(url),
+                              "could not be started: " + reason,
+                              {},
+                              0,
+                              true});
+    ++m_nEnded;
+    dropOldestEndedBeyondTheLimit();
 }
 
 void HandlerRuns::dropOldestEndedBeyondTheLimit() {
@@ -34,9 +54,16 @@ void HandlerRuns::dropOldestEndedBeyondTheLimit() {
     }
 }
 
-void HandlerRuns::waitForAll() const {
+std::vector<HandlerRuns::Run> HandlerRuns::waitForAll(std::chrono::milliseconds limit) {
     std::unique_lock<std::mutex> lock(m_aMutex);
-    m_aEnded.wait(lock, [this] { return m_nRunning == 0; });
+    m_aEnded.wait_for(lock, limit, [this] { return m_nAwaited == 0; });
+    std::vector<Run> going;
+    for (const auto& [nRun, run] : m_aRuns)
+        if (run.ending.empty() && m_aGivenUp.insert(nRun).second) {
+            --m_nAwaited;
+            going.push_back(run);
+        }
+    return going;
 }
 
 std::vector<HandlerRuns::Run> HandlerRuns::takeEnded() {

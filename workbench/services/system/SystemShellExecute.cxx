@@ -3,42 +3,20 @@
 #include "AbsoluteUrl.hxx"
 #include "AllowedSchemes.hxx"
 #include "DisguisingCharacters.hxx"
+#include "HandlerSpawn.hxx"
+#include "HandlerWatch.hxx"
 
 #include <vost/Exceptions.hxx>
 #include <vost/system/SystemShellExecuteFlags.hxx>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 
 namespace workbench {
 
 using namespace vost;
 
 namespace {
-
-/// Starts `handler` with exactly the arguments {handler, url}. Returns 0 or an errno value.
-int spawnHandler(const std::string& handler, const std::string& url, pid_t& pid) {
-    std::string program = handler;
-    std::string argument = url;
-    char* const argv[] = {program.data(), argument.data(), nullptr};
-    return posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
-}
-
-/// The handler is not waited for, but it must not linger as a zombie once it ends; how it
-/// ended goes to the host's record of runs.
-void reapInBackground(pid_t pid, std::shared_ptr<HandlerRuns> runs, std::size_t nRun) {
-    std::thread([pid, runs = std::move(runs), nRun] {
-        int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-        runs->ended(nRun, status);
-    }).detach();
-}
 
 /// "U+202E", the way a person looks the character up.
 std::string codePointName(char16_t c) {
@@ -65,12 +43,14 @@ void SystemShellExecute::execute(const OUString& aCommand, const OUString& aPara
     const std::string url = aCommand.toUtf8();
     const std::string& handler = m_pContext->setup.urlHandler;
     m_pContext->note("SystemShellExecute.launch", url);
-    pid_t pid = 0;
-    if (const int error = spawnHandler(handler, url, pid))
+    SpawnedHandler spawned;
+    if (const int error = spawnHandler(handler, url, spawned)) {
+        m_pContext->handlerRuns->notStarted(handler, url, std::strerror(error));
         failLaunch("SystemShellExecute: cannot start the URL handler \"" + handler +
                        "\": " + std::strerror(error),
                    nFlags);
-    reapInBackground(pid, m_pContext->handlerRuns, m_pContext->handlerRuns->started(handler, url));
+    }
+    watchHandler(spawned, m_pContext->handlerRuns, m_pContext->handlerRuns->started(handler, url));
 }
 
 void SystemShellExecute::checkUrl(const OUString& aCommand) {

@@ -11,8 +11,9 @@
 namespace workbench {
 
 /// "com.qir.vost.system.SystemShellExecute": starts the setup's URL handler (xdg-open unless
-/// set otherwise) with the URL as its one argument, without a shell in between, and does not
-/// wait for it: a browser may run for hours.
+/// set otherwise) with the URL as its one argument, without a shell in between and cut off
+/// from the host's descriptors (see spawnHandler), and does not wait for it: a browser may run
+/// for hours. How each run ends, and what it wrote, goes to the host's HandlerRuns.
 class SystemShellExecute : public vost::WeakImplHelper1<vost::XSystemShellExecute> {
 public:
     /// `xServiceManager` gives the host's configuration, which says what schemes are opened.

@@ -64,6 +64,8 @@ struct ExpandedCase {
     const char* what;
 };
 
+void PrintTo(const ExpandedCase& c, std::ostream* out) { *out << c.name; }
+
 const ExpandedCase PROFILE_CASES[] = {
     {"a_repeated_entity", BIG_ENTITY, repeated("&e;", 1'000), "it declares the entity 'e'"},
     {"an_unused_entity", "<!ENTITY e \"x\">", "plain", "it declares the entity 'e'"},

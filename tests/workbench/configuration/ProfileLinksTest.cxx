@@ -24,6 +24,8 @@ struct LinkedFileCase {
     LinkedTo target;
 };
 
+void PrintTo(const LinkedFileCase& c, std::ostream* out) { *out << c.name; }
+
 const LinkedFileCase LINKED_FILE_CASES[] = {
     {"user_layer_to_a_pipe", "user-configuration.xml", LinkedTo::Pipe},
     {"user_layer_to_a_folder", "user-configuration.xml", LinkedTo::Folder},

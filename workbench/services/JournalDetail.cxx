@@ -2,17 +2,20 @@
 
 namespace workbench {
 
-namespace {
-template <class... Ways> struct Overloaded : Ways... { using Ways::operator()...; };
-template <class... Ways> Overloaded(Ways...) -> Overloaded<Ways...>;
-} // namespace
-
 void JournalDetail::Piece::appendTo(std::string& rText) const {
-    std::visit(Overloaded{[](std::monostate) {},
-                          [&](const std::string& rPiece) { rText += rPiece; },
-                          [&](const vost::OUString& rPiece) { rText += rPiece.toUtf8(); },
-                          [&](std::int64_t nPiece) { rText += std::to_string(nPiece); }},
-               m_aValue);
+    switch (m_eKind) {
+    case Kind::Nothing:
+        break;
+    case Kind::Text:
+        rText += m_aText;
+        break;
+    case Kind::HostText:
+        rText += m_aHostText.toUtf8();
+        break;
+    case Kind::Number:
+        rText += std::to_string(m_nNumber);
+        break;
+    }
 }
 
 std::string JournalDetail::text() const {

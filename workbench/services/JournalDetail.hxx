@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <string>
 #include <utility>
-#include <variant>
 
 namespace workbench {
 
@@ -16,20 +15,29 @@ namespace workbench {
 /// keeping a reference or two, not for formatting. At most three pieces, joined as they are.
 class JournalDetail {
 public:
-    /// One piece of a detail.
+    /// One piece of a detail: text, a host string or a number, whichever it was made from.
     class Piece {
     public:
-        Piece() = default;
-        Piece(const char* pText) : m_aValue(std::string(pText)) {}
-        Piece(std::string aText) : m_aValue(std::move(aText)) {}
-        Piece(vost::OUString aText) : m_aValue(std::move(aText)) {}
+        Piece() : m_eKind(Kind::Nothing), m_nNumber(0) {}
+        Piece(const char* pText) : m_eKind(Kind::Text), m_aText(pText), m_nNumber(0) {}
+        Piece(std::string aText) : m_eKind(Kind::Text), m_aText(std::move(aText)), m_nNumber(0) {}
+        Piece(vost::OUString aText)
+            : m_eKind(Kind::HostText), m_aHostText(std::move(aText)), m_nNumber(0) {}
         template <std::integral Number>
-        Piece(Number nNumber) : m_aValue(static_cast<std::int64_t>(nNumber)) {}
+        Piece(Number nNumber)
+            : m_eKind(Kind::Number), m_nNumber(static_cast<std::int64_t>(nNumber)) {}
 
         void appendTo(std::string& rText) const;
 
     private:
-        std::variant<std::monostate, std::string, vost::OUString, std::int64_t> m_aValue;
+        enum class Kind { Nothing, Text, HostText, Number };
+
+        // Side by side rather than in a variant: an empty string and an empty host string
+        // allocate nothing.
+        Kind m_eKind;
+        std::string m_aText;
+        vost::OUString m_aHostText;
+        std::int64_t m_nNumber;
     };
 
     JournalDetail() = default;

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # vost_require_arguments(<function> <keyword>...)
 #
 # For our functions that take keyword arguments: called after

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # What a shared library of ours shows to the dynamic linker.
 #
 # Hidden visibility is not enough on its own: the standard library's headers mark their

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # vost_add_subfolders(): adds every immediate subfolder of the current source folder that has
 # a CMakeLists.txt, in name order, so that a new suite, benchmark or fuzzer joins the build by
 # its folder alone.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # vost_add_test_suite(NAME <name> LABELS <label>... SOURCES <file>... [LIBS <target>...])
 #
 # Builds one GoogleTest executable for a suite and registers it with CTest as a single test.

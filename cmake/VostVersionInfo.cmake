@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # The build identification a component reports (its VersionInfo record), written into a header
 # when the build is configured.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: Apache-2.0
 """Draws the add-on's toggle button images, a magnifying glass, as PNG files.
 
 Writes toggle_16.png and toggle_26.png (normal colours) and toggle_16_hc.png and

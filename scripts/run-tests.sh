@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Configures, builds and tests each preset given (default: every preset: dev asan tsan release
 # fuzz) and stops at the first failure. Every build runs every suite. JOBS limits the build's
 # parallel jobs (default: one per processor).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Builds the dev preset and starts the workbench on its default document (or the files given).
 # At a terminal it reads your commands (type `help`); without one it runs the demonstration
 # workbench/data/demo.commands on a profile of its own, with a URL handler that only prints the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Installs the Debian packages the build and the test run need, and does nothing when they
 # are all present already, so every other script can call it unconditionally.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The four functions through which the host finds out what the library offers and obtains
 // its factories. None keeps state between calls, so the host may call them on any thread.
 #include "ImplementationTable.hxx"

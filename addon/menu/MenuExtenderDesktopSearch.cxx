@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // No desktop search program is known to this add-on, so its desktop operations do nothing and
 // the callers fall back to web and document search.
 #include "MenuExtender.hxx"

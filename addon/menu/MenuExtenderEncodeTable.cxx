@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The characters a search term keeps as they are inside a URL: letters, digits, "@" and the
 // marks that carry no meaning in a query value. Space, "&", "+", "=", "?", "#" and "%" would
 // change what the web page receives, so they are escaped with everything else.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The search submenu at the top of a context menu: the submenu entry and a separator, and in
 // the submenu the web search, the search link and a closing separator.
 #include "MenuExtender.hxx"

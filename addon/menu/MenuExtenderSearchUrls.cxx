@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The pages the add-on opens: each a template from the options, filled in for this host, and
 // the web search that opens one in the browser.
 #include "MenuExtender.hxx"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The text a search from a document starts with: the selection, the word under an empty
 // cursor, or whatever the view hands out as plain text.
 #include "MenuExtender.hxx"

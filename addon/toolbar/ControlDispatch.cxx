@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What the search toolbar's controls are told: their first state when they register, and the
 // state and command events that every later change sends through the registry.
 #include "ControlDispatch.hxx"

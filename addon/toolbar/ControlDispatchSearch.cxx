@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What happens when the search toolbar is used: typing into the box, Enter, the search button
 // and its list of search types, the logo and the toggle.
 #include "ControlDispatch.hxx"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 /// The add-on's search toolbar, as the frame's layout manager names it.

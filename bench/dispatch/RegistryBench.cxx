@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The dispatch registry as windows and bound toolbar items add up: Notify against the number
 // of listeners of one command, and lookups against the number of open windows. Listeners are
 // told one by one, so Notify should grow linearly with them; windows are found through an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Find in a text document against its length, 10 to 800,000 paragraphs. A person waits for
 // find next: the term found a few paragraphs after the cursor, found only after wrapping round
 // to the start, and missing (the whole text read). The cost of reading the whole text is shown

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The "did you mean" suggestions for an unknown word, from a slip of a few letters to a word of
 // ten million: the complexity Google Benchmark fits must be linear at most (a word too long to
 // be a slip is not compared at all, so it costs the same at any length).

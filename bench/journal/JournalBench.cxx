@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Every host call enters through the host's seam, which journals it; a reaction of the add-on
 // makes dozens. HostCall_* is one call with a text detail (the layout manager asked whether a
 // toolbar is visible), in a host that journals as a long-running one does, and in one that

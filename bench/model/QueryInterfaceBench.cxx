@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // queryInterface for a type the object offers and for one it lacks, and the Reference query
 // built on it. Each benchmark reports beside its time the heap allocations one call makes,
 // counted by a replacement of the global operator new that every library of the process uses.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The cost of setting up one more document window while many are open: the job run for the
 // new window's document (its module identified, its document event listener, its frame layout
 // listener with the module's UI configuration, the toggle button on its main toolbar). None of

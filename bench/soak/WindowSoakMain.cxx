@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Long use of a host with the add-on installed: windows opened, worked as a person works them
 // (a web search from the search box, the context menu of selected text, the search toolbar
 // hidden and shown with the toggle) and closed, 10,000 of them unless the first argument says

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The search toolbar's two costs a user can feel. InsertTrevikButton reads every item of the
 // main toolbar (the button may sit anywhere) and copies the list twice (the writable copy and
 // the toolbar's own), so it should grow linearly with the toolbar's length. A search from Enter

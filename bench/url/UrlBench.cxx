@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Pairs to read off the output: Encode/<input> against CurlEscape/<input> (the same text,
 // escaped by libcurl from its UTF-8 form) and Memcpy/<input> (copying those UTF-8 bytes, the
 // floor); CreateSearchURL against ReadVersionrc, the one file read each URL needs.

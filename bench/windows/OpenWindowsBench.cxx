@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A host with the add-on installed whole (its job, its protocol handler), with 10, 1,000 or
 // 5,000 text windows open, and what a person does in the newest one: the search toolbar hidden
 // and shown with the toggle, a web search from the search box, a whole new window set up with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The word under the cursor, asked for the first time in a paragraph of 620 characters, 62 KB
 // and 6.2 MB (one paragraph, no breaks): what a person waits for when a search starts from a
 // bare cursor in a long paragraph. The boundaries are new for each query, so nothing is known

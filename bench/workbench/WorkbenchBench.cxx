@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The workbench as a person starts it: the process starts, the host loads and installs the
 // add-on, opens the default document, runs one web search (to a URL handler that does nothing)
 // and closes everything again. Beside it the same program started only to print its version,

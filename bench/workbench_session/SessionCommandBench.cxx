@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // One workbench session with three text windows, of 10, 1,000 and 100,000 short paragraphs,
 // driven one command at a time from the benchmark's thread: each benchmark switches to the
 // window of its size and times a command from the moment the session takes it until it asks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Feeds arbitrary bytes to the configuration readers as a file. The first byte picks the
 // reader: schema, installed data, or user layer; every problem must be reported, never crash.
 #include <services/configuration/ConfigTree.hxx>

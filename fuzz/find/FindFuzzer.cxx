@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The host's find against the plain matcher of ReferenceTextSearch.hxx: both must find the same
 // stretch, from the same start, with and without wrapping. The input's first byte picks the
 // start, its second the length of the term; every further byte is one code unit of the term and

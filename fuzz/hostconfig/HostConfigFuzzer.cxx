@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Installs a configuration layer of fuzzed files on top of the host's and the add-on's
 // installed layers, then reads the jobs of every event and the protocol handler of every URL
 // pattern as the host's job executor and frames do. The input is a schema file, and after the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Feeds arbitrary bytes to the reader of OpenSearch descriptions. An accepted description must
 // give an http or https search page holding the term's placeholder exactly once, in its query,
 // and no placeholder the add-on would fill with anything else; and the engine must survive

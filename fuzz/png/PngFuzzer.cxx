@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Feeds arbitrary bytes to the host's PNG decoder, and as a file of the installed add-on to
 // the graphic provider, as the add-on's toolbar images are loaded. What must hold:
 // - the decoder answers every input, never crashes, and gives the same answer twice;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Feeds arbitrary bytes to the service registry's reader as its file. A file that reads must
 // write and read back to the same keys; one that does not must say on which line it went wrong.
 #include <services/registry/RegistryFile.hxx>

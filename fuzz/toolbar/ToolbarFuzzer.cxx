@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Feeds arbitrary bytes to the host's reader of add-on toolbar definitions as a file. A file it
 // refuses must be named, with a line, in exactly one report; a toolbar it accepts must be what
 // the reader promises: a resource URL of a valid name, and items that the toolbar controls can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Feeds arbitrary UTF-16 (lone surrogates included) to the URI encoder and checks what a
 // browser relies on: only copied characters and "%XX" escapes come out, nothing is escaped
 // that could have been copied, and the escapes decode to the term's UTF-8, with U+FFFD for a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Decodes arbitrary bytes with OUString::fromUtf8 and compares the result with a second
 // decoder written here the long way round: it knows no table of lead bytes, only the rules
 // themselves (the bit patterns, the range of values each length may carry, no surrogates, no

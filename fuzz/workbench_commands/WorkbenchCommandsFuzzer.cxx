@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Feeds arbitrary bytes to the workbench as typed lines: their words, the command they name or
 // the names suggested instead, their numbers and their paths to a menu entry. Each step checks
 // what it read, not only that nothing crashed: written back and read again, a line gives the

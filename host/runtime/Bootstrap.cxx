@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Bootstrap settings: small key=value files that the host reads before anything else is up,
 // such as the program folder's "versionrc". Reading never fails; what cannot be read is absent.
 #include <vost/Bootstrap.hxx>

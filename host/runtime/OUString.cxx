@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include <vost/OUString.hxx>
 
 #include "Utf8Decoder.hxx"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 // What the runtime keeps of each type. Descriptions are made once per class and name and are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The encoder converts UTF-16 to UTF-8 and escapes in the same pass, into a scratch buffer sized
 // once for the worst case, then makes the result at its exact length. A search term's scratch
 // is on the stack, so it costs the one allocation of its result; a term with nothing to escape

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 // Every value that crosses the library boundary is made, copied and destroyed here, by its

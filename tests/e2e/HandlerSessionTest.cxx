@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A session at a terminal, run inside the test's process: what a URL handler wrote shows with
 // the command that started it, before the next line is asked for (where a terminal shows its
 // prompt), and one that does not end in time is reported and left running.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A workbench session run inside the test's process, as the fault sweep runs the scripted
 // sessions: on a host the test configures before the add-on is installed.
 #include <RunSession.hxx>

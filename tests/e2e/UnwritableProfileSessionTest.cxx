@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A workbench session on a profile that cannot be written, run inside the test's process: the
 // add-on loads and works with its choice kept in memory; the person is warned once, and told
 // of the add-on's own commit that failed as of any other.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # scripts/run-workbench.sh without a terminal (standard input from /dev/null), on the binary
 # already built: it must exit 0 and show the web search, the document search, the search link
 # and the toggle.

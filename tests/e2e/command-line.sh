@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # What the program says, and where, before and around a session: refused command lines exit 2
 # with the reason on standard error, a script's refusals go to standard error and its drawing
 # to standard output, and the exit status tells how it went.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Runs one scripted workbench session on a fresh profile and compares what it prints with the
 # session's expected output:
 #   run-session.sh WORKBENCH RECORDER SESSIONS_DIR NAME

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # One workbench session at a real terminal: tmux runs it detached, keys are sent as a person
 # types them (a command name completed with Tab among them), and the screen is read back.
 #   terminal-session.sh WORKBENCH RECORDER

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What the add-on's design says of each host failure it can meet. The outcome of a row comes
 // from the design of the feature the call belongs to, never from what the code happens to do.
 #include "FaultExpectations.hxx"

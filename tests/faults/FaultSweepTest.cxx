@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Every host failure the add-on can meet, in turn. Each scenario runs once to record how often
 // it calls each host operation; then, for every operation the add-on calls and each of its
 // calls (a spread of them in the short form), it runs again in a process of its own with that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Scenarios on a host whose add-on services are the add-on's create functions, registered under
 // the names its configuration gives, as tests/support/AddonServices.hxx does.
 #include "Scenario.hxx"

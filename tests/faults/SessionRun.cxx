@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // One run of a scripted session with the add-on loaded from its built library, as the
 // workbench program runs it; the fault is armed through SessionOptions::onHostCreated and what
 // the host journaled is read through SessionOptions::onHostEnded.

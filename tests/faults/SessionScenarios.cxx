@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The workbench's scripted sessions as sweep scenarios, found in the sessions folder as the
 // end-to-end tests find them.
 #include "SessionScenario.hxx"

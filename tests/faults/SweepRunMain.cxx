@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // One run of the fault sweep, in a process of its own: the add-on keeps process-wide state
 // (its options store, the modules whose images it installed), and a crash ends only this run.
 //

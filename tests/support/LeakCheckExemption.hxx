@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 // What a component keeps for as long as it is loaded, by design, is memory nobody can reach

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 // The modules' user-interface configuration as tests reach it: through the supplier service as a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A URL handler for the tests of how the host starts one: what it does is the last part of
 // its URL, after the final '/'.
 //   descriptors     writes the descriptors it has open, "descriptors: 0 1 2"

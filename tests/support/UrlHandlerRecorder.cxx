@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Stands in for the desktop's URL handler in tests, so that no test ever starts a browser.
 // When VOST_URL_HANDLER_RECORD names a folder, each run writes its whole argument vector there,
 // NUL-separated, as "launch-<pid>.argv" (written aside first, then renamed, so a reader never

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Selecting text and working the context menu.
 #include "Arguments.hxx"
 #include "CodePoints.hxx"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The host's options for the add-on's search engines: which one searches go to, and engines
 // added from OpenSearch descriptions.
 #include "Arguments.hxx"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What a person asks of the host itself: its toolbars, its language, its journal.
 #include "Arguments.hxx"
 #include "Command.hxx"

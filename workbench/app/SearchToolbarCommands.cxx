@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What a person does on the search toolbar and with the main toolbar's toggle button.
 #include "Arguments.hxx"
 #include "Command.hxx"

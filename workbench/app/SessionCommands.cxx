@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Help and the end of the session.
 #include "Arguments.hxx"
 #include "CloseNames.hxx"

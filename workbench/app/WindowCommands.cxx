@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Opening, listing, switching and closing windows.
 #include "Arguments.hxx"
 #include "CloseNames.hxx"

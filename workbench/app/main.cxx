@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // trevik-workbench: a person's way to try the add-on in the stand-in host, at a terminal or
 // from a script. Everything but reading the program's arguments is in workbench_app.
 #include "CommandLine.hxx"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 // Symbols of the runtime library stay visible even when a client (the add-on) is built with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The add-on loaded, as the host loads it, into a process that has its own definitions of names
 // the add-on uses inside itself (Lookalikes.hxx), exported from the executable. Nothing of the
 // add-on's inside binds to them: through the host's loader a window opens with the search

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 // Definitions of this executable's own that carry the names of functions, classes and data the

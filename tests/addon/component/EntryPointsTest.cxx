@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What the host finds in the built library: exactly the four entry points, its binding
 // environment, its build identification, and the factories of its two implementations.
 #include "TrevikLibrary.hxx"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Writes the build identification twice at one fixed moment, as two reproducible builds do,
 # and expects the same strings, which are that moment's in UTC; a value of the wrong form
 # stops the generator with a message naming it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // component_writeInfo into the host's registry and into keys that fail as a registry can.
 #include "TrevikLibrary.hxx"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The search commands on real documents: what each one does to the text, which URL reaches
 // the shell-execute service, and when nothing happens.
 #include "DispatchFixture.hxx"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The registry of dispatch objects and status listeners per window, on the stand-in host's
 // windows.
 #include "DispatchFixture.hxx"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // "SearchViaComponent1" follows the text selection: enabled while text is selected.
 #include "DispatchFixture.hxx"
 #include "RecordingStatusListener.hxx"

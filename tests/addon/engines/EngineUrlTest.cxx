@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Whatever engine a person chooses, installed or added from a description, a term fills its
 // one place in the query and cannot change where the page is: every character that could end
 // the value, start another or leave the query reaches the page escaped.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Three hundred windows of a long-running host with the add-on installed, each opened, worked
 // as a person works it (a web search from the search box, the context menu of selected text,
 // the search toolbar hidden and shown with the toggle) and closed: every one behaves the same,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Documents opened on several threads at once while the user works windows that are already
 // open, resets the main toolbars of their modules, opens context menus and toggles the search
 // toolbar. Windows belong to the host's user-interface thread, the test's own: a thread that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A second process of the host for the options tests, on the profile folder it is given:
 //   options_child get <profile>           prints the stored search type
 //   options_child set <profile> <value>   stores it

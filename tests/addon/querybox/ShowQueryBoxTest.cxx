@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // MenuExtender::ShowQueryBox: the host toolkit's modal yes/no box, titled with the product.
 #include <DocumentHelpers.hxx>
 #include <ExtraLayer.hxx>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "SelectionFixture.hxx"
 
 #include <services/datatransfer/PlainTextTransferable.hxx>

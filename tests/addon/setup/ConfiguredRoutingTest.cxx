@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A window of a host that has the add-on installed: its frame makes the add-on's protocol
 // handler when its toolbars first ask for a command, and the search toolbar is bound through
 // that handler from the start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The listener that puts the toggle button back when the host may have rebuilt a window's
 // main toolbar without it: which frame actions and configuration events it acts on, how it
 // registers and unregisters, and what happens after the window has gone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The job's arguments and modules: which runs set up a window, and that the job answers as the
 // service the host knows it by.
 #include "SetupFixture.hxx"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What a run of the job sets up in a window of a supported module, in which order it calls the
 // host, what it does once per module, and which failures it drops or passes on.
 //

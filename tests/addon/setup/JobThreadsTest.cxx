@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // First runs of the job for documents of one module, on several threads at once, as a host
 // whose job mechanism runs jobs where it likes. A process of its own: the job keeps the
 // modules whose images it installed for the whole process, and these must be first runs.

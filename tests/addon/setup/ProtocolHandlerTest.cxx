@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The protocol handler of a window: which commands get a dispatch object, which of them share
 // one, and how the handler learns its window.
 #include <DispatchFixture.hxx>

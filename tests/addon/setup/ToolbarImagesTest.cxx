@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The toggle command's four images: read from the add-on's image configuration, loaded by the
 // host's graphic provider and put into a module's image manager.
 #include "SetupFixture.hxx"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Windows of a host that has the add-on installed whole: its job runs for every new or opened
 // document and its protocol handler serves every window's frame. What a person then finds in
 // each window: the toggle button with its images, the search submenu over selected text, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Working the search toolbar: typing, Enter, the search button's list, the logo; which URL
 // reaches the shell-execute service, which host command runs, and what the box's list is told.
 #include "ToolbarFixture.hxx"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What the search toolbar's controls are told when they register with the window's
 // ControlDispatch, and the search type conversions behind the search button.
 #include "ToolbarFixture.hxx"

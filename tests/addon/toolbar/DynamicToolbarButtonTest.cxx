@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The toggle button on the host's main toolbar: where it goes, that it goes there once and into
 // the window only, and which host failures end the insertion silently or pass on.
 #include "ToolbarFixture.hxx"

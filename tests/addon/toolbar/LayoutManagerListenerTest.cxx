@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The listener that tells a window's ControlDispatch when the search toolbar is shown or
 // hidden: its states, which events it acts on, and how it answers queries.
 #include "ToolbarFixture.hxx"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The search toolbar of a window as a person works it: the host's own controls, bound through
 // the frame to the window's protocol handler, which hands out its one ControlDispatch.
 #include "ToolbarFixture.hxx"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Which module identifiers name a window the add-on sets up, and that the search toolbar the
 // add-on installs is made in exactly those windows.
 #include <job/MyListener.hxx>

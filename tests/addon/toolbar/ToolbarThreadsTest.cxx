@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Layout events that arrive on another thread while the window's ControlDispatch is destroyed:
 // whatever the interleaving, no event may reach the dispatch once its destructor has begun.
 #include "ToolbarFixture.hxx"

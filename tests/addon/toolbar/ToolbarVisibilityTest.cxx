@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The search toolbar shown and hidden in a real window: by its toggle button, by the host, and
 // what the toggle button shows; the visibility listener's life beside its window.
 #include "ToolbarFixture.hxx"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Filling page templates: locale, encoded term, build id and version.
 #include "UrlHost.hxx"
 

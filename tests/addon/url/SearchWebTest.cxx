@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The URL builders over the options store, and opening a web search in the browser.
 #include <ConfigAccess.hxx>
 #include <FaultCheck.hxx>

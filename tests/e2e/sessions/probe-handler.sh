@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: Apache-2.0
 # The URL handler of the sessions about what a handler shows: what it does is the search term
 # in its URL.
 case "$1" in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A component built like the add-on: hidden visibility, loaded with dlopen(RTLD_LOCAL). It
 // exports only the functions below; everything else stays inside.
 #include "BoundaryValues.hxx"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A component must really leave the process at dlclose: the host unloads add-ons, and one
 // that stays mapped keeps its code and data alive behind the host's back.
 #include "TestInterfaces.hxx"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What the runtime and a component show the dynamic linker: the runtime its API, a component
 // exactly its entry points. Neither may export the standard library's template instances,
 // which would clash with other libraries' copies, nor unique symbols, which would keep a

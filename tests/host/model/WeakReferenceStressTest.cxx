@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Upgrading a weak reference on one thread while another drops the last strong reference must
 // never hand out a dying or freed object. Run under ThreadSanitizer and AddressSanitizer.
 #include "TestInterfaces.hxx"

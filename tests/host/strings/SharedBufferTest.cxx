@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // OUString keeps its reference count and text in one buffer that copies share.
 #include <vost/OUString.hxx>
 #include <vost/OUStringBuffer.hxx>

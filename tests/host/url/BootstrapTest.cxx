@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The runtime's reader of bootstrap settings files ("versionrc" and the like).
 #include <TestHost.hxx>
 

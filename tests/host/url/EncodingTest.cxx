@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The runtime's URI encoder with the add-on's table of characters that stay as they are.
 #include <menu/MenuExtender.hxx>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What Tab completes in a command's argument, from the choices the session gives.
 #include <ArgumentChoices.hxx>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The names a mistyped word is probably a slip for.
 #include <CloseNames.hxx>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What the program's arguments ask for, and what it refuses before a host starts.
 #include <CommandLine.hxx>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // How the workbench draws a document: its text can neither steer the terminal nor pass for the
 // marks, offsets count characters, and only the lines around the cursor are drawn, as wide as
 // the terminal.

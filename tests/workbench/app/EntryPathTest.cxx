@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The path `entry` follows to a context menu entry.
 #include <Arguments.hxx>
 #include <EntryChoice.hxx>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // --handler-timeout: how long a command waits for the URL handler, in seconds, a fraction
 // allowed; anything else is refused with the value given.
 #include <CommandLine.hxx>

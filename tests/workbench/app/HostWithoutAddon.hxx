@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 // A workbench session on the installed host's files and a fresh profile, with no add-on to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // How a typed line splits into the command's name, its words and its free text.
 #include <Invocation.hxx>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The context menu as the workbench draws it: separators a menu does not show are left out, and
 // the numbers count what is shown.
 #include <MenuPicture.hxx>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // An overlong unknown word costs what reading it costs: the "did you mean" suggester compares
 // only words that could be a slip for a command, so neither time nor memory grows with the
 // square of the word. Counted in bytes allocated, which the old full table per command name

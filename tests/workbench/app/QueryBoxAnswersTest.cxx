@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Who answers the host's yes/no boxes: an answer kept with `answer`, else the person.
 #include <QueryBoxAnswers.hxx>
 

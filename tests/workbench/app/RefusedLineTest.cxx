@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Lines a session refuses before any command reads them, run through a whole session on a host
 // without the add-on.
 #include "HostWithoutAddon.hxx"

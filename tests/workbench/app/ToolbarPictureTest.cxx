@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A toolbar as the workbench draws it: a control whose command nobody serves is marked greyed
 // out, and the drawing says so, where the host's own commands are not marked.
 #include <DocumentKinds.hxx>

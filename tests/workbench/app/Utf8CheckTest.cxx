@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Where a line stops being UTF-8 text, and the column a person counts there.
 #include <Utf8Check.hxx>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What would steer a terminal is drawn as a visible escape; everything else is drawn as it is.
 #include <VisibleText.hxx>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The host loads a component library as the office suite does, installs what it offers, and
 // refuses, with the file and the reason, one it cannot use; then it goes on without it.
 #include "LoadedLibraries.hxx"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Installing the add-on into the registry of a profile: one write on a fresh profile, none on
 // one that already holds its keys, and a working component on a profile that cannot be written.
 #include <TestHost.hxx>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A host with the add-on installed as a person's office suite installs it: its data folder
 // added to the host's setup, its library loaded and installed through the loader alone. A text
 // window then comes up with the search toolbar and the toggle button, bound to the add-on.

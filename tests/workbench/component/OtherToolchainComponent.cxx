@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A component built, by its own account, with another toolchain: the host must refuse it
 // before it calls anything else of it.
 #include <vost/ComponentEntryPoints.hxx>

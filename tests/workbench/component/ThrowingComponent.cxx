@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A component whose entry points let C++ exceptions out, as a faulty build of one might: the
 // host must refuse it and go on. THROWING_COMPONENT_THROWS says which entry point throws and
 // what: "<entry point>:standard" a std::runtime_error, "<entry point>:other" an int; with

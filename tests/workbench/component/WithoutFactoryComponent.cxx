@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A component that lacks component_getFactory: the host must refuse it.
 #include <vost/ComponentEntryPoints.hxx>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What a small file may stand for: the profile's files declare no entities, the installed
 // ones' entities stand for a bounded text, and no value read is longer than a commit may write,
 // so the next start always reads what a commit wrote.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A file of the profile that is a link to a pipe or a folder outside the profile: the host
 // reports it and leaves what the link leads to alone, for the user layer as for the registry.
 #include <ExtraLayer.hxx>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A profile that cannot be written: every failed commit is told to the person, and the profile
 // once, whoever committed.
 #include <ExtraLayer.hxx>

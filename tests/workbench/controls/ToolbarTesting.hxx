@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 // A dispatch object and a frame of the tests' own: they record every call a toolbar control

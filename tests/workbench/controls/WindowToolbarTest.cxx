@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The toolbars of a window make their controls and bind them through the window's frame.
 #include "ToolbarTesting.hxx"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Word and character boundaries in a text of several paragraphs, before and after edits: at
 // every offset they must be what ICU finds when it segments the whole text at once.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The host's matcher against the plain one (ReferenceTextSearch.hxx), on texts where a quicker
 // matcher could go wrong: case variants of the first letter that differ in their code units,
 // surrogate pairs, a start in the middle of one, paragraph breaks, and wrapping.

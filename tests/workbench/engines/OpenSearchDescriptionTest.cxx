@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What an OpenSearch description gives: the engine, or what was wrong with it and where.
 #include <services/engines/OpenSearchDescription.hxx>
 

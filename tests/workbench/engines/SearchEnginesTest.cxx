@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The host's options for the add-on's search engines: the installed ones, choosing one, and
 // the engines a person added, kept in the profile.
 #include <services/configuration/ConfigurationStore.hxx>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Models tell their document events, in a real host's order, to their listeners and the host's.
 #include "EventRecorders.hxx"
 

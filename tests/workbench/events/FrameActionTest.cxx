@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A frame tells its frame action listeners what happens to its component and its activation.
 #include "EventRecorders.hxx"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The host runs the jobs its configuration joins to document events, with a job's arguments.
 #include <AddonServices.hxx>
 #include <DocumentHelpers.hxx>

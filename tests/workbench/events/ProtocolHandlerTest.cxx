@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A frame routes "vnd.qir.search:" URLs through the protocol handler its configuration names.
 #include <AddonServices.hxx>
 #include <DocumentHelpers.hxx>

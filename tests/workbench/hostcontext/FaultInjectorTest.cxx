@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Faults arm only what a call can fire, and a test learns of every fault that never fired.
 #include <FaultCheck.hxx>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The host's input loop: what a component raises on a person's action is journaled, and the
 // host goes on with the next one.
 #include <DocumentHelpers.hxx>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Every host operation journals its call and then raises the fault armed for it.
 #include <ConfigAccess.hxx>
 #include <DocumentHelpers.hxx>

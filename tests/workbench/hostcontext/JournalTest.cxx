@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A journal keeps everything for tests and only its newest entries in a long-running host.
 #include <DocumentHelpers.hxx>
 #include <TestHost.hxx>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Opening a view's context menu: the host's own entries, its interceptors and their answers,
 // malformed entries, and working the menu shown.
 #include "MenuTesting.hxx"

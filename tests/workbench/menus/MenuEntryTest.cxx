@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The entries, separators and submenus a context menu's container makes for interceptors.
 #include "MenuTesting.hxx"
 

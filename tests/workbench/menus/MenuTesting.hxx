@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 
 // Interceptors and a dispatch provider for tests of the host's context menus.

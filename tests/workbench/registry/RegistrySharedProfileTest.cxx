@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The service registry of a profile that several hosts use at once, or whose file is a link to
 // a file that is not there yet.
 #include "RegistryKeyNames.hxx"

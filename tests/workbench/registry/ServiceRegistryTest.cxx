@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The service registry in the host's profile: keys by relative path, kept across hosts, a
 // damaged file reported and kept aside, a profile that cannot be written kept in memory.
 #include "RegistryKeyNames.hxx"

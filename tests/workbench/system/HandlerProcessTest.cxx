@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What a URL handler the shell-execute service starts gets of the host: nothing but a null
 // input and one pipe for its output, whatever the host has open; and how the host learns what
 // it wrote and how it ended, or that it is still going.

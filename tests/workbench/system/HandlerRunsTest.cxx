@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The record of URL handler runs that the shell-execute service keeps for the workbench: each
 // run is there once it ended, with how it ended, and waiting for all of them returns only then.
 #include <TestHost.hxx>

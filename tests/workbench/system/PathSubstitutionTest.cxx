@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The stand-in host's path variables.
 #include <TestHost.hxx>
 

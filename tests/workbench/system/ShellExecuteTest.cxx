@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The stand-in host's shell-execute service: URLs only, one argument, never a shell.
 #include <ConfigAccess.hxx>
 #include <LaunchRecorder.hxx>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A document opened on another thread: its window is made, shown and closed on the host's
 // user-interface thread, which serves what other threads hand it before a person's next action.
 #include <DocumentHelpers.hxx>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The stand-in host's toolkit: the windows it makes, and its query box asking the person.
 #include <DocumentHelpers.hxx>
 #include <FaultCheck.hxx>

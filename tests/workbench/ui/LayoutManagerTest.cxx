@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A window's layout manager: which toolbars exist, showing and hiding them, who hears of it,
 // and what is left once the window closes.
 #include "LayoutHelpers.hxx"

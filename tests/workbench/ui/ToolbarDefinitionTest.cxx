@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The add-on toolbar's definition file: the installed one, and what a broken one gives.
 #include "LayoutHelpers.hxx"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The host's graphic provider: the add-on's installed images, and every kind of URL or file it
 // refuses, each with the exception a component is told to expect.
 #include <ModuleUIConfiguration.hxx>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The add-on's images are read from its own folder only: no URL, and no link inside the folder,
 // leads the graphic provider to a file outside it.
 #include <TestHost.hxx>

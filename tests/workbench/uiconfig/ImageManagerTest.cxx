@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A module's image manager: what it keeps per image type and command, and what it refuses.
 #include <ModuleUIConfiguration.hxx>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The modules' user-interface configuration: one manager per module, the changes a person makes
 // to its stored toolbars told to listeners and rebuilt in the module's windows, and its end.
 #include <ModuleUIConfiguration.hxx>

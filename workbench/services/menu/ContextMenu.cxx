@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "ContextMenu.hxx"
 
 #include "../frame/CommandUrl.hxx"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "TextController.hxx"
 
 #include "../container/IndexedObjects.hxx"

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
+#include <condition_variable>
 #include <deque>
+#include <exception>
 #include <functional>
-#include <future>
-#include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <type_traits>
 #include <utility>
@@ -31,14 +32,16 @@ public:
     /// `work()` run on the user-interface thread: at once when called there, otherwise handed
     /// over and waited for. What it returns or raises comes back to the caller.
     template <class Work> std::invoke_result_t<Work&> call(Work&& work) {
+        using Result = std::invoke_result_t<Work&>;
         if (isCurrent())
             return work();
-        // Shared with the queue, so the task outlives the moment its result is taken.
-        auto pTask = std::make_shared<std::packaged_task<std::invoke_result_t<Work&>()>>(
-            std::forward<Work>(work));
-        auto result = pTask->get_future();
-        hand([pTask] { (*pTask)(); });
-        return result.get();
+        if constexpr (std::is_void_v<Result>) {
+            runThere([&] { work(); });
+        } else {
+            std::optional<Result> result;
+            runThere([&] { result.emplace(work()); });
+            return std::move(*result);
+        }
     }
 
     /// Runs what other threads handed over so far, in the order they did; how many. On the
@@ -46,13 +49,23 @@ public:
     std::size_t runHanded();
 
 private:
-    /// Queues `work` for the user-interface thread.
-    void hand(std::function<void()> work);
+    /// Work another thread waits for. It lives on that thread's stack; once `done` is set
+    /// under the lock the user-interface thread touches it no more, so what the work made or
+    /// raised belongs to the caller alone.
+    struct Handed {
+        const std::function<void()>* work;
+        std::exception_ptr failure;
+        bool done = false;
+    };
+
+    /// Hands `work` over, waits until it ran and raises what it raised.
+    void runThere(const std::function<void()>& work);
     void checkCurrent(const char* pWhat) const;
 
     const std::thread::id m_aThread;
     std::mutex m_aMutex;
-    std::deque<std::function<void()>> m_aHanded;
+    std::condition_variable m_aDone;
+    std::deque<Handed*> m_aHanded;
 };
 
 } // namespace workbench

@@ -95,6 +95,9 @@ waitFor "clicks the toggle button of the search toolbar"
 
 # Ctrl-C drops the line being typed and gives a fresh prompt; the workbench goes on.
 typeKeys "nonsense that is never run"
+# Ctrl-C is for the line being edited: wait until the editor shows it (a slow build may still be
+# drawing the last command's answer).
+waitFor "trevik> nonsense that is never run"
 tmux_ send-keys C-c
 typeLine "windows"
 waitFor "* 3 welcome.txt"

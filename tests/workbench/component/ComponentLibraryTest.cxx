@@ -26,14 +26,6 @@ constexpr char JOB_SERVICE[] = "vnd.demo.NewDocListener";
 constexpr char PROTOCOL_HANDLER_SERVICE[] = "vnd.qir.ProtocolHandler";
 
 /// The message of the ComponentLoadError that `load` throws, or "<no error>".
-/// "FILE: REASON", the form of every refusal. Built by appending: GCC 12 takes a chain of `+`
-/// on temporaries, inlined under ThreadSanitizer, for a copy out of bounds and warns.
-std::string refusalOf(const std::string& file, const std::string& reason) {
-    std::string refusal = file;
-    refusal.append(": ").append(reason);
-    return refusal;
-}
-
 template <class Load> std::string loadErrorOf(Load load) {
     try {
         load();
@@ -72,15 +64,14 @@ TEST(ComponentLibrary, ALibraryTheHostCannotUseIsRefusedWithItsFileAndWhy) {
         {WITHOUT_FACTORY_PATH, "lacks the entry point component_getFactory"},
         {OTHER_TOOLCHAIN_PATH,
          std::string("was built for the binding environment 'other-toolchain', but this "
-                     "host's is '")
-             .append(BINDING_ENVIRONMENT_NAME)
-             .append("'")},
+                     "host's is '") +
+             BINDING_ENVIRONMENT_NAME + "'"},
     };
     TestHost host;
     for (const auto& r : refused) {
         SCOPED_TRACE(r.file);
         const std::string message = loadErrorOf([&] { ComponentLibrary::open(r.file); });
-        EXPECT_TRUE(message.starts_with(refusalOf(r.file.string(), r.reason))) << message;
+        EXPECT_TRUE(message.starts_with(r.file.string() + ": " + r.reason)) << message;
         EXPECT_FALSE(isMapped(r.file.c_str())) << "a refused library is unloaded again";
     }
     EXPECT_EQ(loadErrorOf([&] { ComponentLibrary::open(""); }), "no library was named");
@@ -122,7 +113,7 @@ TEST(ComponentLibrary, ALibraryWhoseEntryPointThrowsIsRefusedWithItsFileAndTheEn
             library->install(host.host());
         });
         unsetenv("THROWING_COMPONENT_THROWS");
-        EXPECT_EQ(message, refusalOf(THROWING_PATH, c.reason));
+        EXPECT_EQ(message, std::string(THROWING_PATH) + ": " + c.reason);
         EXPECT_FALSE(isMapped(THROWING_PATH)) << "a refused library is unloaded again";
         EXPECT_FALSE(host.factory()->createInstance("other.Service").is());
     }
@@ -230,7 +221,7 @@ TEST(ComponentLibrary, AComponentThatCannotBeInstalledLeavesNoService) {
         f.arrange(host);
         const std::unique_ptr<ComponentLibrary> trevik = ComponentLibrary::open(TREVIK_PATH);
         const std::string message = loadErrorOf([&] { trevik->install(host.host()); });
-        EXPECT_TRUE(message.starts_with(refusalOf(TREVIK_PATH, f.reason))) << message;
+        EXPECT_TRUE(message.starts_with(std::string(TREVIK_PATH) + ": " + f.reason)) << message;
         EXPECT_FALSE(host.factory()->createInstance(JOB_SERVICE).is());
         EXPECT_FALSE(host.factory()->createInstance(PROTOCOL_HANDLER_SERVICE).is());
     }

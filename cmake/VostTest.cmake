@@ -22,9 +22,6 @@ function(vost_add_test_suite)
 
     add_executable(${ARG_NAME} ${ARG_SOURCES})
     target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock)
-    if(TARGET vost_test_pch)
-        target_precompile_headers(${ARG_NAME} REUSE_FROM vost_test_pch)
-    endif()
 
     add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
     set_tests_properties(${ARG_NAME} PROPERTIES

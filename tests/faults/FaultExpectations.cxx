@@ -25,7 +25,6 @@ constexpr auto WT = HostException::WrappedTarget;
 constexpr char OPTIONS[] = "/org.velmoraine.Office.Custom.TrevikOptions/";
 constexpr char IMAGES[] = "/org.velmoraine.Office.Addons/AddonUI/Images/";
 constexpr char LOCALE[] = "/org.velmoraine.Setup/L10N";
-constexpr char SCHEMES[] = "/org.velmoraine.Setup/ShellExecute";
 
 // Rows of one operation share its exception; a row with a detail comes before the operation's
 // row without one.
@@ -53,17 +52,12 @@ const FaultExpectation EXPECTATIONS[] = {
      "the UI configuration supplier: dropped for the images, passed on by the frame layout "
      "listener's set-up",
      "com.qir.vost.ui.ModuleUIConfigurationManagerSupplier"},
-    {"ServiceManager.createInstance", RT, D,
-     "the configuration provider: option and entry reads, and inside the launch of a web "
-     "search, which drops what execute raises",
+    {"ServiceManager.createInstance", RT, D, "the configuration provider: option and entry reads",
      "com.qir.vost.configuration.ConfigurationProvider"},
     {"ServiceManager.createInstance", RT, C, "any other service"},
 
     // Configuration: option reads and writes, entry reads.
-    {"ConfigurationProvider.createInstanceWithArguments", RT, D,
-     "option and entry reads, and inside the launch of a web search"},
-    {"ConfigurationAccess.getByName", NS, D,
-     "inside the launch of a web search, which drops what execute raises", SCHEMES},
+    {"ConfigurationProvider.createInstanceWithArguments", RT, D, "option and entry reads"},
     {"ConfigurationAccess.getByName", NS, D, "option reads", OPTIONS},
     {"ConfigurationAccess.getByName", NS, D, "images: their URLs", IMAGES},
     {"ConfigurationAccess.getByName", NS, D, "web search: the locale", LOCALE},

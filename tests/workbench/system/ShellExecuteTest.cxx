@@ -151,6 +151,39 @@ TEST_F(ShellExecuteTest, TheHostsConfigurationSaysWhichSchemesAreOpened) {
         << "an empty list opens nothing";
 }
 
+// The list is the host's own setting: reading it is no call of a component, so a fault armed on
+// the configuration calls a component makes cannot stop it, and the journal shows none of them.
+TEST_F(ShellExecuteTest, ReadsItsSchemesPastTheFaultsAndTheJournalOfComponentCalls) {
+    testing_support::commitValue(m_aHost.factory(), "/org.velmoraine.Setup/ShellExecute",
+                                 "vmAllowedSchemes", Any(OUString("gopher")));
+    workbench::HostContext& rContext = m_aHost.context();
+    const char* const configurationCalls[] = {
+        "ConfigurationProvider.createInstanceWithArguments", "ConfigurationAccess.getByName",
+        "ConfigurationAccess.hasByName", "ConfigurationAccess.getElementNames"};
+    for (const char* pOperation : configurationCalls)
+        rContext.faults.arm(pOperation, RuntimeException("a component's fault"), 10);
+    rContext.faults.armForService("ServiceManager.createInstance",
+                                  "com.qir.vost.configuration.ConfigurationProvider",
+                                  RuntimeException("a component's fault"), 10);
+    rContext.journal.clear();
+
+    m_xShellExecute->execute("gopher://example.org/", OUString(),
+                             SystemShellExecuteFlags::DEFAULTS);
+    EXPECT_THROW(m_xShellExecute->execute("https://example.org/", OUString(),
+                                          SystemShellExecuteFlags::DEFAULTS),
+                 IllegalArgumentException)
+        << "the configured list, not the defaults, was read";
+
+    EXPECT_EQ(m_aRecorder.waitForLaunches(1).size(), 1u);
+    for (const char* pOperation : configurationCalls)
+        EXPECT_EQ(rContext.journal.count(pOperation), 0u) << pOperation;
+    EXPECT_EQ(rContext.journal.count("ServiceManager.createInstance"), 0u);
+    EXPECT_EQ(rContext.journal.count("SystemShellExecute.execute"), 2u);
+    // None of them fired; forgotten so that the check for unfired faults lets them be.
+    EXPECT_EQ(rContext.faults.unfired().size(), std::size(configurationCalls) + 1);
+    rContext.faults.reset();
+}
+
 TEST(ShellExecuteWithoutConfiguration, OpensOnlyTheDefaultSchemes) {
     LaunchRecorder recorder;
     testing_support::TempDir profile;

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "AllowedSchemes.hxx"
 
-#include <vost/Exceptions.hxx>
-#include <vost/container/XNameAccess.hxx>
+#include "../configuration/ConfigurationStore.hxx"
 
 #include <algorithm>
 
@@ -12,35 +11,27 @@ using namespace vost;
 
 namespace {
 
-constexpr char CONFIGURATION_PROVIDER[] = "com.qir.vost.configuration.ConfigurationProvider";
-constexpr char CONFIGURATION_ACCESS[] = "com.qir.vost.configuration.ConfigurationAccess";
-
 bool isBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
 
-/// The configured text; the defaults when the configuration does not have it.
-OUString configuredSchemes(const Reference<XMultiServiceFactory>& xFactory) {
-    const Reference<XMultiServiceFactory> xProvider(
-        xFactory->createInstance(CONFIGURATION_PROVIDER), UNO_QUERY);
-    if (!xProvider.is())
+/// The configured text; the defaults when there is no configuration or it does not have the key.
+OUString configuredSchemes(const ConfigurationStore* pStore) {
+    const NodePath node = *parseNodePath(AllowedSchemes::NODE_PATH);
+    if (!pStore || !pStore->hasNode(node) ||
+        pStore->elementKind(node, AllowedSchemes::KEY) != ConfigurationStore::ElementKind::Property)
         return OUString(AllowedSchemes::DEFAULT_SCHEMES);
-    try {
-        const Reference<XNameAccess> xNode(
-            xProvider->createInstanceWithArguments(
-                CONFIGURATION_ACCESS, Sequence<Any>{Any(OUString(AllowedSchemes::NODE_PATH))}),
-            UNO_QUERY_THROW);
-        OUString schemes;
-        if (xNode->getByName(AllowedSchemes::KEY) >>= schemes)
-            return schemes;
-    } catch (const NoSuchElementException&) {
-        // A host set up without its own configuration: the node or the key is not installed.
-    }
+    OUString schemes;
+    if (pStore->value(node, AllowedSchemes::KEY) >>= schemes)
+        return schemes;
     return OUString(AllowedSchemes::DEFAULT_SCHEMES);
 }
 
 } // namespace
 
-AllowedSchemes AllowedSchemes::read(const Reference<XMultiServiceFactory>& xFactory) {
-    return AllowedSchemes(configuredSchemes(xFactory).view());
+AllowedSchemes AllowedSchemes::read(const HostServices& rServices) {
+    // Read directly, not through the service manager: the host's own setting is no call of a
+    // component, so it is neither journaled nor made to fail by a fault armed for one.
+    const std::shared_ptr<const ConfigurationStore> store = rServices.configuration.lock();
+    return AllowedSchemes(configuredSchemes(store.get()).view());
 }
 
 AllowedSchemes::AllowedSchemes(std::u16string_view blankSeparatedSchemes)

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
+#include "../HostContext.hxx"
+
 #include <vost/OUString.hxx>
-#include <vost/XMultiServiceFactory.hxx>
 
 #include <string>
 #include <string_view>
@@ -22,9 +23,9 @@ public:
     /// What a host without that key in its configuration allows.
     static constexpr char DEFAULT_SCHEMES[] = "http https mailto";
 
-    /// Reads the list through the host's configuration provider. A configuration that lacks
-    /// the node or the key gives the defaults; other failures of the configuration pass on.
-    static AllowedSchemes read(const vost::Reference<vost::XMultiServiceFactory>& xFactory);
+    /// Reads the list from the host's own configuration store. A host without a configuration,
+    /// or one that lacks the node or the key, gives the defaults.
+    static AllowedSchemes read(const HostServices& rServices);
     explicit AllowedSchemes(std::u16string_view blankSeparatedSchemes);
 
     /// Whether `scheme` is on the list; as URL schemes are, ignoring ASCII case.

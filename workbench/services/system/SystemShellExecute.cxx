@@ -28,9 +28,8 @@ std::string codePointName(char16_t c) {
 
 } // namespace
 
-SystemShellExecute::SystemShellExecute(std::shared_ptr<HostContext> context,
-                                       Reference<XMultiServiceFactory> xServiceManager)
-    : m_pContext(std::move(context)), m_xServiceManager(std::move(xServiceManager)) {}
+SystemShellExecute::SystemShellExecute(std::shared_ptr<HostContext> context)
+    : m_pContext(std::move(context)) {}
 
 void SystemShellExecute::execute(const OUString& aCommand, const OUString& aParameter,
                                  std::int32_t nFlags) {
@@ -70,7 +69,7 @@ void SystemShellExecute::checkUrl(const OUString& aCommand) {
                                ", a character that can make it look like another URL"),
             xSelf, 0);
     const OUString scheme = aCommand.copy(0, aCommand.indexOf(u':'));
-    const AllowedSchemes allowed = AllowedSchemes::read(m_xServiceManager);
+    const AllowedSchemes allowed = AllowedSchemes::read(m_pContext->services);
     if (!allowed.allows(scheme))
         throw IllegalArgumentException("SystemShellExecute: the host does not open \"" + scheme +
                                            ":\" URLs; it opens only: " + allowed.describe(),

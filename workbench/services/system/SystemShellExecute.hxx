@@ -4,7 +4,6 @@
 #include "../HostContext.hxx"
 
 #include <vost/WeakImplHelper.hxx>
-#include <vost/XMultiServiceFactory.hxx>
 #include <vost/system/XSystemShellExecute.hxx>
 
 #include <memory>
@@ -17,9 +16,9 @@ namespace workbench {
 /// for hours. How each run ends, and what it wrote, goes to the host's HandlerRuns.
 class SystemShellExecute : public vost::WeakImplHelper1<vost::XSystemShellExecute> {
 public:
-    /// `xServiceManager` gives the host's configuration, which says what schemes are opened.
-    SystemShellExecute(std::shared_ptr<HostContext> context,
-                       vost::Reference<vost::XMultiServiceFactory> xServiceManager);
+    /// The context's host services give the host's configuration, which says what schemes are
+    /// opened.
+    explicit SystemShellExecute(std::shared_ptr<HostContext> context);
 
     /// Refuses, with IllegalArgumentException, anything but an absolute URL; a URL holding a
     /// character that disguises it (see findDisguisingCharacter); a scheme that the host's
@@ -36,7 +35,6 @@ private:
     [[noreturn]] void failLaunch(const std::string& message, std::int32_t nFlags);
 
     std::shared_ptr<HostContext> m_pContext;
-    vost::Reference<vost::XMultiServiceFactory> m_xServiceManager;
 };
 
 } // namespace workbench

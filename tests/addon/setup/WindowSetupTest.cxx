@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 using namespace vost;
 
 namespace {
@@ -85,6 +88,22 @@ TEST_F(WindowSetupTest, ResettingTheMainToolbarLeavesOneButtonInEveryWindowOfThe
         ->resetToolbar(OUString("private:resource/toolbar/standardbar"));
     for (const Reference<XFrame>& xFrame : aFrames)
         EXPECT_EQ(setup_test::toggleButtonsOn(xFrame, pModule), 1);
+}
+
+TEST_F(WindowSetupTest, OpeningATextWindowBindsEachControlOnce) {
+    const std::size_t nBefore = context().journal.position();
+    const workbench::TextWindow aWindow = openTextWindow({"hello"});
+
+    // Every control asks the frame for its command's dispatch object when it binds.
+    std::map<std::string, int> bindings;
+    for (const auto& rEntry : context().journal.entriesSince(nBefore).entries)
+        if (rEntry.operation == "Frame.queryDispatch")
+            ++bindings[rEntry.detail];
+    // The toggle command has two items: on the search toolbar and on the main toolbar.
+    for (const auto& [command, nBindings] : bindings)
+        EXPECT_EQ(nBindings, command == "vnd.qir.search:ToggleTrevikBar" ? 2 : 1) << command;
+    EXPECT_EQ(bindings.size(), 11u)
+        << "seven items on the main toolbar, four on the search toolbar";
 }
 
 } // namespace

@@ -90,7 +90,7 @@ TEST_F(ControlActionsTest, ADispatchObjectWithoutControlEventsIsNotSentThem) {
     Reference<RecordingDispatch> xDispatch(new RecordingDispatch(ownLog, false));
     Reference<RecordingFrame> xFrame(new RecordingFrame(ownLog, xDispatch));
     ToolbarControls toolbar(host.host().context, ascii("private:resource/toolbar/addon_Z7"));
-    toolbar.rebuild(searchToolbarItems(), xFrame);
+    toolbar.update(searchToolbarItems(), xFrame);
     ownLog.clear();
     SearchBox& box = *toolbar.find<SearchBox>(ascii(SEARCH_TEXT));
     EXPECT_TRUE(box.typeText(ascii("ab")));

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, ToolbarItemTest, ::testing::ValuesIn(ITEM_CAS
 TEST_F(ToolbarTest, ABadItemIsJournaledWithItsToolbarAndPositionAndTheOthersStillBind) {
     auto items = searchToolbarItems();
     items.insert(items.begin() + 1, Sequence<PropertyValue>{property("CommandURL", Any(1))});
-    controls.rebuild(items, frame);
+    controls.update(items, frame);
     EXPECT_EQ(controls.size(), 5u);
     EXPECT_THAT(journaled("ToolbarControl.badItem"),
                 ElementsAre("private:resource/toolbar/addon_Z7 item 1: property \"CommandURL\" "

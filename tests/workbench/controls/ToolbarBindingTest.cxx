@@ -9,6 +9,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
+#include <utility>
+
 using namespace controls_testing;
 using namespace vost;
 using namespace workbench;
@@ -28,7 +32,7 @@ CallNames namesOf(const CallLog& log) {
 }
 
 TEST_F(ToolbarTest, BindsEachItemInTurnByAskingTheFrameThenRegisteringWithTheDispatchObject) {
-    controls.rebuild(searchToolbarItems(), frame);
+    controls.update(searchToolbarItems(), frame);
 
     const CallNames expected{{"queryDispatch", LOGO},
                              {"addStatusListener", LOGO},
@@ -76,24 +80,129 @@ TEST_F(ToolbarTest, ShowsTheFirstStateThatTheDispatchObjectSendsWhileTheControlR
     EXPECT_TRUE(journaled("ToolbarControl.ignored").empty());
 }
 
-TEST_F(ToolbarTest, RebuildingAndUnbindingRemoveEveryListenerBeforeTheControlsGo) {
-    build();
-    controls.rebuild(searchToolbarItems(), frame);
-    const CallNames names = namesOf(log);
-    ASSERT_GE(names.size(), 4u);
-    EXPECT_EQ(CallNames(names.begin(), names.begin() + 4),
-              (CallNames{{"removeStatusListener", LOGO},
-                         {"removeStatusListener", SEARCH_TEXT},
-                         {"removeStatusListener", SEARCH_EXECUTE},
-                         {"removeStatusListener", TOGGLE}}))
-        << "the old controls are unbound before new ones bind";
-    EXPECT_EQ(dispatch->listeners.size(), 4u);
+/// The search toolbar's items with `nIndex` taken out (`nIndex` past the end: all of them).
+std::vector<Sequence<PropertyValue>> itemsWithout(std::size_t nIndex) {
+    std::vector<Sequence<PropertyValue>> items = searchToolbarItems();
+    if (nIndex < items.size())
+        items.erase(items.begin() + static_cast<std::ptrdiff_t>(nIndex));
+    return items;
+}
 
-    log.clear();
+/// A button record for `pUrl`, drawn as `pControlType` (none: a plain button), labelled `pLabel`.
+Sequence<PropertyValue> buttonItem(const char* pUrl, const char* pControlType, const char* pLabel) {
+    std::vector<PropertyValue> properties{{ascii("CommandURL"), 0, Any(ascii(pUrl))},
+                                          {ascii("Type"), 0, Any(std::int16_t(0))},
+                                          {ascii("Label"), 0, Any(ascii(pLabel))}};
+    if (pControlType)
+        properties.push_back({ascii("ControlType"), 0, Any(ascii(pControlType))});
+    return Sequence<PropertyValue>(properties.data(), static_cast<std::int32_t>(properties.size()));
+}
+
+/// How often `log` holds `pWhat` for each command URL.
+std::map<std::string, int> countsOf(const CallLog& log, const char* pWhat) {
+    std::map<std::string, int> counts;
+    for (const Call& call : log)
+        if (call.what == pWhat)
+            ++counts[call.url.Complete.toUtf8()];
+    return counts;
+}
+
+TEST_F(ToolbarTest, AChangeOfItemsKeepsTheBoundControlsOfTheItemsThatStayed) {
+    build();
+    std::map<std::string, ToolbarControl*> before;
+    for (const char* pUrl : {LOGO, SEARCH_TEXT, SEARCH_EXECUTE, TOGGLE, ZOOM})
+        before[pUrl] = &control<ToolbarControl>(pUrl);
+
+    auto items = searchToolbarItems();
+    std::rotate(items.begin(), items.begin() + 3, items.end()); // SearchExecute first now
+    items.push_back(buttonItem("vnd.qir.search:SearchOnWeb", nullptr, "Web"));
+    controls.update(items, frame);
+
+    for (const auto& [url, pControl] : before)
+        EXPECT_EQ(&control<ToolbarControl>(url.c_str()), pControl) << url << " is the same control";
+    EXPECT_EQ(namesOf(log), (CallNames{{"queryDispatch", "vnd.qir.search:SearchOnWeb"},
+                                       {"addStatusListener", "vnd.qir.search:SearchOnWeb"}}))
+        << "only the new item binds";
+    EXPECT_EQ(dispatch->listeners.size(), 5u);
+    EXPECT_TRUE(control<SearchBox>(SEARCH_TEXT).typeText(ascii("kept")));
+}
+
+TEST_F(ToolbarTest, AnItemThatChangesOrGoesLosesItsControlWhichIsUnboundBeforeNewOnesBind) {
+    const struct {
+        const char* name;
+        std::vector<Sequence<PropertyValue>> items;
+        std::map<std::string, int> removed;
+        std::map<std::string, int> added;
+    } cases[] = {
+        {"the toggle button goes", itemsWithout(4), {{TOGGLE, 1}}, {}},
+        {"the separator goes", itemsWithout(2), {}, {}},
+        {"the same items again", itemsWithout(99), {}, {}},
+        {"a new label",
+         [] {
+             auto items = searchToolbarItems();
+             items[0] = buttonItem(LOGO, "ImageButton", "Logo");
+             return items;
+         }(),
+         {{LOGO, 1}},
+         {{LOGO, 1}}},
+        {"another kind of button",
+         [] {
+             auto items = searchToolbarItems();
+             items[4] = buttonItem(TOGGLE, nullptr, TOGGLE);
+             return items;
+         }(),
+         {{TOGGLE, 1}},
+         {{TOGGLE, 1}}},
+        {"another kind of control",
+         [] {
+             auto items = searchToolbarItems();
+             items[1] = buttonItem(SEARCH_TEXT, "ImageButton", SEARCH_TEXT);
+             return items;
+         }(),
+         {{SEARCH_TEXT, 1}},
+         {{SEARCH_TEXT, 1}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        controls.unbindAll();
+        build();
+        controls.update(c.items, frame);
+        EXPECT_EQ(countsOf(log, "removeStatusListener"), c.removed);
+        EXPECT_EQ(countsOf(log, "addStatusListener"), c.added);
+        const auto firstAdd = std::find_if(log.begin(), log.end(), [](const Call& call) {
+            return call.what == "addStatusListener";
+        });
+        EXPECT_TRUE(std::none_of(firstAdd, log.end(), [](const Call& call) {
+            return call.what == "removeStatusListener";
+        })) << "the old control is unbound before the new one binds";
+        EXPECT_EQ(dispatch->listeners.size(), 4u - c.removed.size() + c.added.size());
+    }
+}
+
+TEST_F(ToolbarTest, UnbindingRemovesEveryListenerBeforeTheControlsGo) {
+    build();
     controls.unbindAll();
+    EXPECT_EQ(countsOf(log, "removeStatusListener"),
+              (std::map<std::string, int>{
+                  {LOGO, 1}, {SEARCH_TEXT, 1}, {SEARCH_EXECUTE, 1}, {TOGGLE, 1}}));
     EXPECT_EQ(log.size(), 4u);
     EXPECT_TRUE(dispatch->listeners.empty());
     EXPECT_EQ(controls.size(), 0u);
+}
+
+TEST_F(ToolbarTest, AControlLetGoWhileTheToolbarBindsStaysUnbound) {
+    // The first registration changes the toolbar's items, as a component may through the host.
+    bool bChanged = false;
+    dispatch->onAdd = [&](const Reference<XStatusListener>&, const URL&) {
+        if (std::exchange(bChanged, true))
+            return;
+        controls.update(itemsWithout(1), frame); // without the search box
+    };
+    controls.update(searchToolbarItems(), frame);
+    EXPECT_EQ(controls.find(ascii(SEARCH_TEXT)), nullptr);
+    EXPECT_EQ(countsOf(log, "addStatusListener"),
+              (std::map<std::string, int>{{LOGO, 1}, {SEARCH_EXECUTE, 1}, {TOGGLE, 1}}));
+    EXPECT_EQ(dispatch->listeners.size(), 3u);
 }
 
 TEST_F(ToolbarTest, AToolbarThatGoesLeavesNothingAliveThoughItsDispatchObjectHeldItsControls) {
@@ -103,7 +212,7 @@ TEST_F(ToolbarTest, AToolbarThatGoesLeavesNothingAliveThoughItsDispatchObjectHel
         Reference<RecordingDispatch> xDispatch(new RecordingDispatch(ownLog));
         ToolbarControls toolbar(host.host().context, ascii("private:resource/toolbar/addon_Z7"));
         Reference<RecordingFrame> xFrame(new RecordingFrame(ownLog, xDispatch));
-        toolbar.rebuild(searchToolbarItems(), xFrame);
+        toolbar.update(searchToolbarItems(), xFrame);
         toolbar.find<SearchBox>(ascii(SEARCH_TEXT))->typeText(ascii("leak"));
         EXPECT_TRUE(toolbar.find<SearchBox>(ascii(SEARCH_TEXT))->pressEnter());
     }
@@ -142,6 +251,7 @@ TEST_F(ToolbarTest, WhatTheDispatchObjectRaisesIsJournaledAndGoesNoFurther) {
     EXPECT_EQ(failures[0], std::string(LOGO).append(" addStatusListener: no listeners today"));
 
     dispatch->failAdding = false;
+    controls.unbindAll();
     build();
     dispatch->onDispatch = [] { throw IllegalArgumentException(ascii("bad search"), {}, 0); };
     EXPECT_FALSE(control<ToolbarButton>(TOGGLE).click());

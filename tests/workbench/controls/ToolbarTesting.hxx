@@ -185,7 +185,7 @@ class ToolbarTest : public ::testing::Test {
 protected:
     /// Binds the toolbar's controls, then forgets what binding called.
     void build() {
-        controls.rebuild(searchToolbarItems(), frame);
+        controls.update(searchToolbarItems(), frame);
         log.clear();
     }
     template <class Control> Control& control(const char* pCommandUrl) {

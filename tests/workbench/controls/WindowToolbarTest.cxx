@@ -15,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 using namespace controls_testing;
 using namespace vost;
 using namespace workbench;
@@ -110,13 +112,33 @@ TEST_F(WindowToolbarTest, AControlWhoseCommandTheFrameFailsToFindIsJournaledAndS
     TextWindow window = openText(host.host(), {"text"});
     registerHandler(window);
     host.context().faults.arm("Frame.queryDispatch", RuntimeException(ascii("no dispatch")));
-    rebuildToolbarOfModule(host.context(), ascii(TEXT_DOCUMENT_MODULE), SEARCH_TOOLBAR);
+    testing_support::addButton(window.frame->layoutManager()->getElement(SEARCH_TOOLBAR),
+                               "vnd.qir.search:SearchOnWeb", false);
     const ToolbarControls& controls = controlsOf(window, SEARCH_TOOLBAR);
-    EXPECT_FALSE(controls.find(ascii(LOGO))->isBound());
+    EXPECT_FALSE(controls.find(ascii("vnd.qir.search:SearchOnWeb"))->isBound());
     EXPECT_TRUE(controls.find(ascii(SEARCH_TEXT))->isBound());
     const auto failures = host.context().journal.entries("ToolbarControl.callFailed");
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0].detail, std::string(LOGO) + " queryDispatch: no dispatch");
+    EXPECT_EQ(failures[0].detail, "vnd.qir.search:SearchOnWeb queryDispatch: no dispatch");
+    window.frame->dispose();
+}
+
+TEST_F(WindowToolbarTest, AWindowWhoseStandardToolbarGetsTheToggleButtonBindsEachControlOnce) {
+    TextWindow window = openText(host.host(), {"text"});
+    registerHandler(window);
+    const std::size_t nBefore = host.context().journal.position();
+    log.clear();
+    addToggleButton(window);
+
+    std::map<std::string, int> queried;
+    for (const auto& entry : host.context().journal.entriesSince(nBefore).entries)
+        if (entry.operation == "Frame.queryDispatch")
+            ++queried[entry.detail];
+    EXPECT_EQ(queried, (std::map<std::string, int>{{TOGGLE, 1}}))
+        << "the items that were there keep their controls";
+    EXPECT_THAT(callsOf(log), ::testing::ElementsAre("queryDispatch " + std::string(TOGGLE),
+                                                     "addStatusListener " + std::string(TOGGLE)));
+    EXPECT_EQ(dispatch->listeners.size(), 5u) << "four on the search toolbar, one toggle button";
     window.frame->dispose();
 }
 

@@ -108,7 +108,7 @@ void Toolbar::itemsChanged() {
     const ToolbarItems current = items();
     m_pContext->note("Toolbar.itemsChanged",
                      m_aResourceURL.toUtf8() + " " + std::to_string(current.size()));
-    m_aControls.rebuild(current, dispatchProvider());
+    m_aControls.update(current, dispatchProvider());
 }
 
 void Toolbar::replaceItems(ToolbarItems items) {

@@ -28,7 +28,7 @@ namespace workbench {
 ///
 /// It owns one control per item (ToolbarControls), bound to the item's command through the
 /// frame. The controls, like a person working them, belong to the host's user-interface
-/// thread: so do the item changes that remake them.
+/// thread: so do the item changes that update them.
 class Toolbar
     : public vost::WeakImplHelper3<vost::XUIElement, vost::XUIElementSettings, vost::XPropertySet> {
 public:
@@ -62,8 +62,9 @@ public:
 
 private:
     /// Every change of the item list, and the toolbar going away, ends here: this is where the
-    /// toolbar's item controls are made anew for the new list, or let go. Called without the
-    /// toolbar's lock held, since controls bind to their commands through other components.
+    /// toolbar's item controls follow the new list (ToolbarControls::update), or are let go. Called
+    /// without the toolbar's lock held, since controls bind to their commands through other
+    /// components.
     void itemsChanged();
     void replaceItems(ToolbarItems items);
     void checkPersistentName(const vost::OUString& aPropertyName);

@@ -9,4 +9,9 @@ ToolbarButton::ToolbarButton(std::shared_ptr<HostContext> context, ButtonKind eK
                      commandUrl, std::move(label)),
       m_eKind(eKind) {}
 
+bool ToolbarButton::isSameKindAs(const ToolbarControl& rOther) const {
+    const auto* pOther = dynamic_cast<const ToolbarButton*>(&rOther);
+    return pOther && pOther->m_eKind == m_eKind;
+}
+
 } // namespace workbench

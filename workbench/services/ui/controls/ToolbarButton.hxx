@@ -25,6 +25,9 @@ public:
     bool click() { return dispatchCommand(); }
 
 private:
+    /// A button drawn another way is another kind of control.
+    bool isSameKindAs(const ToolbarControl& rOther) const override;
+
     const ButtonKind m_eKind;
 };
 

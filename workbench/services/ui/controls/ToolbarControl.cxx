@@ -6,6 +6,8 @@
 #include <vost/Exceptions.hxx>
 #include <vost/frame/XControlNotificationListener.hxx>
 
+#include <typeinfo>
+
 namespace workbench {
 
 using namespace vost;
@@ -14,6 +16,14 @@ ToolbarControl::ToolbarControl(std::shared_ptr<HostContext> context, ControlOper
                                const OUString& commandUrl, OUString label)
     : m_pContext(std::move(context)), m_aOperations(operations),
       m_aURL(parseCommandUrl(commandUrl)), m_aLabel(std::move(label)) {}
+
+bool ToolbarControl::showsSameItemAs(const ToolbarControl& rOther) const {
+    return commandUrl() == rOther.commandUrl() && label() == rOther.label() && isSameKindAs(rOther);
+}
+
+bool ToolbarControl::isSameKindAs(const ToolbarControl& rOther) const {
+    return typeid(*this) == typeid(rOther);
+}
 
 void ToolbarControl::bind(const Reference<XDispatchProvider>& xFrame) {
     unbind();

@@ -41,6 +41,9 @@ public:
     bool isEnabled() const { return m_bEnabled; }
     bool isChecked() const { return m_bChecked; }
     bool isBound() const { return m_xDispatch.is(); }
+    /// Whether this control shows the item `rOther` shows: the same command, label and kind of
+    /// control. Then either serves the item as well as the other, whatever each has been told.
+    bool showsSameItemAs(const ToolbarControl& rOther) const;
 
     /// Parses the command URL, asks `xFrame` for its dispatch object (`queryDispatch`), then
     /// calls `addStatusListener(this, url)` on it. An earlier binding ends first.
@@ -56,6 +59,9 @@ public:
 protected:
     ToolbarControl(std::shared_ptr<HostContext> context, ControlOperations operations,
                    const vost::OUString& commandUrl, vost::OUString label);
+
+    /// Whether `rOther` is a control of the same kind: the same class, here.
+    virtual bool isSameKindAs(const ToolbarControl& rOther) const;
 
     /// Obeys a control command; returns why it cannot, and leaves the control unchanged then.
     /// This kind knows no commands.

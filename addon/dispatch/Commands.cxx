@@ -38,3 +38,12 @@ OUString commandUrl(Command eCommand) {
         std::string(SEARCH_PROTOCOL) + std::string(commandEntry(eCommand).aPath);
     return OUString::createFromAscii(aUrl.c_str());
 }
+
+URL commandRecord(const OUString& aPath) {
+    URL aURL;
+    aURL.Protocol = SEARCH_PROTOCOL;
+    aURL.Path = aPath;
+    aURL.Complete = aURL.Protocol + aPath;
+    aURL.Main = aURL.Complete;
+    return aURL;
+}

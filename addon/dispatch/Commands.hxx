@@ -92,5 +92,8 @@ std::optional<Command> commandOf(const vost::URL& aURL);
 /// The path of `eCommand`, as a URL record's `Path` holds it.
 vost::OUString commandPath(Command eCommand);
 
+/// The parsed URL record of the command path `aPath`, as the host would parse its full URL.
+vost::URL commandRecord(const vost::OUString& aPath);
+
 /// The full command URL of `eCommand`, as toolbar items and menu entries carry it.
 vost::OUString commandUrl(Command eCommand);

@@ -65,7 +65,7 @@ TEST_F(CommandTableTest, TheOptionsSchemaLabelsExactlyTheTablesContextMenuComman
     EXPECT_EQ(labelled, tableUrls(CommandPlace::ContextMenu));
 }
 
-TEST(CommandTable, EveryCommandIsFoundByItsOwnUrlAndPathAlone) {
+TEST(CommandTable, EveryCommandIsFoundByItsPathAndSpelledOutAsOneUrl) {
     for (const CommandEntry& rEntry : COMMANDS) {
         SCOPED_TRACE(std::string(rEntry.aPath));
         EXPECT_EQ(&commandEntry(rEntry.eCommand), &rEntry) << "one row per command";
@@ -75,6 +75,11 @@ TEST(CommandTable, EveryCommandIsFoundByItsOwnUrlAndPathAlone) {
         EXPECT_EQ(commandOf(aURL), rEntry.eCommand);
         EXPECT_EQ(commandUrl(rEntry.eCommand).toUtf8(),
                   std::string(SEARCH_PROTOCOL) + std::string(rEntry.aPath));
+        const URL aRecord = commandRecord(commandPath(rEntry.eCommand));
+        EXPECT_EQ(aRecord.Protocol.toUtf8(), SEARCH_PROTOCOL);
+        EXPECT_EQ(aRecord.Path.toUtf8(), std::string(rEntry.aPath));
+        EXPECT_EQ(aRecord.Complete, commandUrl(rEntry.eCommand));
+        EXPECT_EQ(aRecord.Main, aRecord.Complete);
     }
 }
 

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -56,10 +55,12 @@ TEST_F(CommandTableTest, TheOptionsSchemaLabelsExactlyTheTablesContextMenuComman
     text << schema.rdbuf();
     const std::string content = text.str();
     std::set<std::string> labelled;
-    const std::regex prop(R"re(<prop name="(vnd\.qir\.search:[^"]*)")re");
-    for (auto it = std::sregex_iterator(content.begin(), content.end(), prop);
-         it != std::sregex_iterator(); ++it)
-        labelled.insert((*it)[1].str());
+    const std::string prefix = "<prop name=\"vnd.qir.search:";
+    for (std::size_t at = content.find(prefix); at != std::string::npos;
+         at = content.find(prefix, at + 1)) {
+        const std::size_t begin = at + prefix.size() - std::string("vnd.qir.search:").size();
+        labelled.insert(content.substr(begin, content.find('"', begin) - begin));
+    }
     // The submenu entry is labelled too, but opens the submenu instead of running a command.
     EXPECT_EQ(labelled.erase("vnd.qir.search:SubMenu"), 1u);
     EXPECT_EQ(labelled, tableUrls(CommandPlace::ContextMenu));

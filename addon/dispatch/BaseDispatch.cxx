@@ -14,6 +14,8 @@
 #include <vost/text/XText.hxx>
 #include <vost/view/XSelectionSupplier.hxx>
 
+#include <optional>
+
 using namespace vost;
 
 BaseDispatch::BaseDispatch(const Reference<XMultiServiceFactory>& rxMSF,
@@ -25,27 +27,41 @@ BaseDispatch::~BaseDispatch() = default;
 void BaseDispatch::dispatch(const URL& aURL, const Sequence<PropertyValue>& lArgs) {
     // The host may release this object while a command calls back into it.
     const Reference<XDispatch> xSelfHold(this);
-    if (!aURL.Protocol.equalsAscii(SEARCH_PROTOCOL))
+    const std::optional<Command> oCommand = commandOf(aURL);
+    if (!oCommand)
         return;
-    const OUString& aCommand = aURL.Path;
-    if (aCommand.equalsAscii("CreateSearchLink"))
+    switch (*oCommand) {
+    case Command::CreateSearchLink:
         CreateSearchLink();
-    else if (aCommand.equalsAscii("SearchDefinition"))
+        break;
+    case Command::SearchDefinition:
         SearchDefinition();
-    else if (aCommand.equalsAscii("SearchOnWeb"))
+        break;
+    case Command::SearchOnWeb:
         SearchOnWeb();
-    else if (aCommand.equalsAscii("SearchOnDesktop"))
+        break;
+    case Command::SearchOnDesktop:
         SearchOnDesktop();
-    else if (aCommand.equalsAscii(SEARCH_VIA_COMPONENT1))
+        break;
+    case Command::SearchViaComponent1:
         SearchViaComponent1(lArgs);
-    else if (aCommand.equalsAscii("SearchViaComponent2"))
+        break;
+    case Command::SearchViaComponent2:
         SearchViaComponent2(lArgs);
+        break;
+    case Command::SearchLogo:
+    case Command::SearchText:
+    case Command::SearchExecute:
+    case Command::ToggleTrevikBar:
+        // The search toolbar's commands belong to ControlDispatch.
+        break;
+    }
 }
 
 void BaseDispatch::addStatusListener(const Reference<XStatusListener>& xControl, const URL& aURL) {
     if (!aURL.Protocol.equalsAscii(SEARCH_PROTOCOL))
         return;
-    if (aURL.Path.equalsAscii(SEARCH_VIA_COMPONENT1))
+    if (commandOfPath(aURL.Path) == Command::SearchViaComponent1)
         xControl->statusChanged(MakeCommandState(static_cast<XDispatch*>(this), aURL, true));
     aListenerHelper.AddListener(mxFrame, xControl, aURL.Path);
 }

@@ -1,36 +1,31 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "MyProtocolHandler.hxx"
 
+#include "Commands.hxx"
 #include "ListenerHelper.hxx"
 #include "ProtocolHandlerServiceNames.hxx"
-#include "SearchCommands.hxx"
 #include "WriterDispatch.hxx"
 
 #include <menu/MenuExtender.hxx>
 #include <toolbar/ControlDispatch.hxx>
-#include <toolbar/ToolbarNames.hxx>
 
 #include <vost/frame/XController.hxx>
 
-#include <algorithm>
-#include <array>
+#include <optional>
 
 using namespace vost;
 
 namespace {
 
-/// The paths of the search toolbar, in the order they are registered.
-constexpr std::array<const char*, 4> TOOLBAR_PATHS = {SEARCH_LOGO, SEARCH_TEXT, SEARCH_EXECUTE,
-                                                      TOGGLE_TREVIK_BAR};
-/// The selection-bound commands that are always offered, one WriterDispatch each.
-constexpr std::array<const char*, 5> WRITER_PATHS = {"CreateSearchLink", "SearchDefinition",
-                                                     "SearchOnWeb", "SearchOnDesktop",
-                                                     "SearchViaComponent2"};
-
-template <std::size_t N>
-bool lcl_IsOneOf(const OUString& aCommand, const std::array<const char*, N>& rPaths) {
-    return std::any_of(rPaths.begin(), rPaths.end(),
-                       [&](const char* pPath) { return aCommand.equalsAscii(pPath); });
+/// Whether the host may be offered `rEntry` now, besides the conditions every command shares.
+bool lcl_IsOffered(const CommandEntry& rEntry) {
+    switch (rEntry.eCondition) {
+    case CommandCondition::Always:
+        return true;
+    case CommandCondition::SearchKeyPresent:
+        return !MenuExtender::querySearchKey().isEmpty();
+    }
+    return false;
 }
 
 } // namespace
@@ -44,17 +39,18 @@ Reference<XDispatch> MyProtocolHandler::queryDispatch(const URL& aURL, const OUS
     if (!mxFrame.is() || !mxFrame->getController().is() ||
         !aURL.Protocol.equalsAscii(SEARCH_PROTOCOL))
         return Reference<XDispatch>();
-    const OUString& aCommand = aURL.Path;
-    if (lcl_IsOneOf(aCommand, TOOLBAR_PATHS))
-        return ToolbarDispatch(aCommand);
-    if (aCommand.equalsAscii(SEARCH_VIA_COMPONENT1)) {
-        // Only offered while a desktop search program answers.
-        if (MenuExtender::querySearchKey().isEmpty())
-            return Reference<XDispatch>();
-        return CommandDispatch(aCommand);
+    const std::optional<Command> oCommand = commandOfPath(aURL.Path);
+    if (!oCommand)
+        return Reference<XDispatch>();
+    const CommandEntry& rEntry = commandEntry(*oCommand);
+    if (!lcl_IsOffered(rEntry))
+        return Reference<XDispatch>();
+    switch (rEntry.eOwner) {
+    case CommandOwner::ControlDispatch:
+        return ToolbarDispatch(aURL.Path);
+    case CommandOwner::WriterDispatch:
+        return CommandDispatch(aURL.Path);
     }
-    if (lcl_IsOneOf(aCommand, WRITER_PATHS))
-        return CommandDispatch(aCommand);
     return Reference<XDispatch>();
 }
 
@@ -91,8 +87,9 @@ Reference<XDispatch> MyProtocolHandler::ToolbarDispatch(const OUString& aCommand
     if (Reference<XDispatch> xKnown = aListenerHelper.GetDispatch(mxFrame, aCommand); xKnown.is())
         return xKnown;
     const Reference<XDispatch> xDispatch(new ControlDispatch(mxMSF, mxFrame));
-    for (const char* pPath : TOOLBAR_PATHS)
-        aListenerHelper.AddDispatch(xDispatch, mxFrame, OUString::createFromAscii(pPath));
+    for (const CommandEntry& rEntry : COMMANDS)
+        if (rEntry.eOwner == CommandOwner::ControlDispatch)
+            aListenerHelper.AddDispatch(xDispatch, mxFrame, commandPath(rEntry.eCommand));
     return xDispatch;
 }
 

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
+#include "Commands.hxx"
+
 #include <vost/Any.hxx>
 #include <vost/OUString.hxx>
 #include <vost/frame/FeatureStateEvent.hxx>
-
-/// The add-on's command scheme; a command is the `Path` of a URL of this scheme.
-inline constexpr char SEARCH_PROTOCOL[] = "vnd.qir.search:";
 
 /// The command whose state follows the text selection: enabled while text is selected.
 inline constexpr char SEARCH_VIA_COMPONENT1[] = "SearchViaComponent1";

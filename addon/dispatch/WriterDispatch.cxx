@@ -51,11 +51,7 @@ void WriterDispatch::TextSelectionChanged(bool bHasTextSelection) {
     // A listener told here may dispose the window, and the registry's reference to this
     // object with it.
     const Reference<XDispatch> xSelfHold(this);
-    URL aURL;
-    aURL.Complete = OUString(SEARCH_PROTOCOL) + OUString(SEARCH_VIA_COMPONENT1);
-    aURL.Main = aURL.Complete;
-    aURL.Protocol = SEARCH_PROTOCOL;
-    aURL.Path = SEARCH_VIA_COMPONENT1;
-    FeatureStateEvent aEvent = MakeCommandState(xDispatch, aURL, bHasTextSelection);
+    FeatureStateEvent aEvent =
+        MakeCommandState(xDispatch, commandRecord(SEARCH_VIA_COMPONENT1), bHasTextSelection);
     aListenerHelper.Notify(mxFrame, SEARCH_VIA_COMPONENT1, aEvent);
 }

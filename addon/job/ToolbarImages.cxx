@@ -3,8 +3,8 @@
 
 #include "SharedService.hxx"
 
+#include <dispatch/Commands.hxx>
 #include <menu/MenuExtender.hxx>
-#include <toolbar/ToolbarNames.hxx>
 
 #include <vost/Exceptions.hxx>
 #include <vost/PropertyValue.hxx>
@@ -54,7 +54,7 @@ void InsertToolbarImageToImageManager(const Reference<XMultiServiceFactory>& xSr
     // A module whose configuration offers no image manager has nowhere to keep the images.
     if (!xImageManager.is())
         return;
-    const OUString aToggleTrevikBarCmd(TOGGLE_TREVIK_BAR_URL);
+    const OUString aToggleTrevikBarCmd = commandUrl(Command::ToggleTrevikBar);
     if (xImageManager->hasImage(ImageType::SIZE_DEFAULT + ImageType::COLOR_NORMAL,
                                 aToggleTrevikBarCmd))
         return;

@@ -3,6 +3,7 @@
 // the submenu the web search, the search link and a closing separator.
 #include "MenuExtender.hxx"
 
+#include <dispatch/Commands.hxx>
 #include <options/PersistentOptions.hxx>
 
 #include <vost/Exceptions.hxx>
@@ -16,10 +17,9 @@ constexpr char ACTION_TRIGGER[] = "com.qir.vost.ui.ActionTrigger";
 constexpr char ACTION_TRIGGER_CONTAINER[] = "com.qir.vost.ui.ActionTriggerContainer";
 constexpr char ACTION_TRIGGER_SEPARATOR[] = "com.qir.vost.ui.ActionTriggerSeparator";
 
-/// The command of an entry, which is also the key of its label in the options store.
+/// The submenu entry's command, which no dispatch answers; like an entry's command URL, it is
+/// also the key of its label in the options store.
 constexpr char SUBMENU_COMMAND[] = "vnd.qir.search:SubMenu";
-constexpr char CREATE_SEARCH_LINK_COMMAND[] = "vnd.qir.search:CreateSearchLink";
-constexpr char SEARCH_ON_WEB_COMMAND[] = "vnd.qir.search:SearchOnWeb";
 
 /// A new menu element of `pService`, as its property set; raises when the host makes none.
 Reference<XPropertySet> lcl_CreateElement(const Reference<XMultiServiceFactory>& xFactory,
@@ -28,18 +28,18 @@ Reference<XPropertySet> lcl_CreateElement(const Reference<XMultiServiceFactory>&
                                    UNO_QUERY_THROW);
 }
 
-/// Labels `xEntry` with the store's text for `pCommand` and has it run that command.
+/// Labels `xEntry` with the store's text for `aCommandUrl` and has it run that command.
 void lcl_SetLabelAndCommand(const Reference<XPropertySet>& xEntry,
-                            const PersistentOptions& rOptions, const char* pCommand) {
-    xEntry->setPropertyValue("Text", Any(rOptions.getString(pCommand)));
-    xEntry->setPropertyValue("CommandURL", Any(OUString::createFromAscii(pCommand)));
+                            const PersistentOptions& rOptions, const OUString& aCommandUrl) {
+    xEntry->setPropertyValue("Text", Any(rOptions.getString(aCommandUrl.toUtf8().c_str())));
+    xEntry->setPropertyValue("CommandURL", Any(aCommandUrl));
 }
 
-/// A new entry that runs `pCommand`, labelled with the store's text for it.
+/// A new entry that runs `eCommand`, labelled with the store's text for it.
 Reference<XPropertySet> lcl_CreateEntry(const Reference<XMultiServiceFactory>& xFactory,
-                                        const PersistentOptions& rOptions, const char* pCommand) {
+                                        const PersistentOptions& rOptions, Command eCommand) {
     Reference<XPropertySet> xEntry = lcl_CreateElement(xFactory, ACTION_TRIGGER);
-    lcl_SetLabelAndCommand(xEntry, rOptions, pCommand);
+    lcl_SetLabelAndCommand(xEntry, rOptions, commandUrl(eCommand));
     return xEntry;
 }
 
@@ -67,16 +67,17 @@ bool MenuExtender::InsertMenuEntries(const ContextMenuExecuteEvent& rEvent,
             xFactory->createInstance(OUString::createFromAscii(ACTION_TRIGGER_CONTAINER)),
             UNO_QUERY_THROW);
         xSubMenuEntry->setPropertyValue("SubContainer", Any(xSubMenu));
-        lcl_SetLabelAndCommand(xSubMenuEntry, *pPersistentOptions, SUBMENU_COMMAND);
+        lcl_SetLabelAndCommand(xSubMenuEntry, *pPersistentOptions,
+                               OUString::createFromAscii(SUBMENU_COMMAND));
         lcl_Insert(xMenu, 0, xSubMenuEntry);
         lcl_Insert(xMenu, 1, lcl_CreateElement(xFactory, ACTION_TRIGGER_SEPARATOR));
 
         // The web search goes in last, at the top, ahead of the search link.
         lcl_Insert(xSubMenu, 0,
-                   lcl_CreateEntry(xFactory, *pPersistentOptions, CREATE_SEARCH_LINK_COMMAND));
+                   lcl_CreateEntry(xFactory, *pPersistentOptions, Command::CreateSearchLink));
         lcl_Insert(xSubMenu, 1, lcl_CreateElement(xFactory, ACTION_TRIGGER_SEPARATOR));
         lcl_Insert(xSubMenu, 0,
-                   lcl_CreateEntry(xFactory, *pPersistentOptions, SEARCH_ON_WEB_COMMAND));
+                   lcl_CreateEntry(xFactory, *pPersistentOptions, Command::SearchOnWeb));
     } catch (const Exception&) {
     }
     return true;

@@ -14,6 +14,7 @@
 
 #include <vost/frame/ControlCommand.hxx>
 
+#include <optional>
 #include <vector>
 
 using namespace vost;
@@ -23,15 +24,6 @@ namespace {
 LayoutManagerListener& lcl_Implementation(const Reference<XLayoutManagerListener>& xListener) {
     // Made by this unit's constructor, so this is the object behind the interface.
     return *static_cast<LayoutManagerListener*>(xListener.get());
-}
-
-URL lcl_CommandURL(const OUString& rCommandURLPath) {
-    URL aURL;
-    aURL.Protocol = SEARCH_PROTOCOL;
-    aURL.Path = rCommandURLPath;
-    aURL.Complete = aURL.Protocol + rCommandURLPath;
-    aURL.Main = aURL.Complete;
-    return aURL;
 }
 
 } // namespace
@@ -61,16 +53,35 @@ void ControlDispatch::addStatusListener(const Reference<XStatusListener>& xContr
     if (!aURL.Protocol.equalsAscii(SEARCH_PROTOCOL))
         return;
     aListenerHelper.AddListener(mxFrame, xControl, aURL.Path);
-    if (aURL.Path.equalsAscii(SEARCH_LOGO)) {
+    const std::optional<Command> oCommand = commandOfPath(aURL.Path);
+    if (oCommand)
+        sendFirstState(*oCommand);
+}
+
+void ControlDispatch::sendFirstState(Command eCommand) {
+    switch (eCommand) {
+    case Command::SearchLogo:
         setControllerState(SEARCH_LOGO, true, false);
-    } else if (aURL.Path.equalsAscii(SEARCH_EXECUTE)) {
+        break;
+    case Command::SearchExecute:
         sendSearchTypes();
-    } else if (aURL.Path.equalsAscii(TOGGLE_TREVIK_BAR)) {
+        break;
+    case Command::ToggleTrevikBar:
         // The toggle's first state is the toolbar's, never a stored one.
         if (const Reference<XLayoutManager> xLayoutManager = getLayoutManager();
             xLayoutManager.is())
             setControllerState(TOGGLE_TREVIK_BAR, true,
                                xLayoutManager->isElementVisible(m_aAddonTbResourceURL));
+        break;
+    case Command::SearchText:
+    case Command::CreateSearchLink:
+    case Command::SearchDefinition:
+    case Command::SearchOnWeb:
+    case Command::SearchOnDesktop:
+    case Command::SearchViaComponent1:
+    case Command::SearchViaComponent2:
+        // No first state to send.
+        break;
     }
 }
 
@@ -105,7 +116,7 @@ void ControlDispatch::removeStatusListener(const Reference<XStatusListener>& xCo
 void ControlDispatch::sendState(const OUString& rCommandURLPath, bool bEnabled, const Any& aState) {
     FeatureStateEvent aEvent;
     aEvent.Source = aListenerHelper.GetDispatch(mxFrame, rCommandURLPath);
-    aEvent.FeatureURL = lcl_CommandURL(rCommandURLPath);
+    aEvent.FeatureURL = commandRecord(rCommandURLPath);
     aEvent.IsEnabled = bEnabled;
     aEvent.Requery = false;
     aEvent.State = aState;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <dispatch/BaseDispatch.hxx>
+#include <dispatch/Commands.hxx>
 
 #include <vost/NamedValue.hxx>
 #include <vost/frame/XLayoutManager.hxx>
@@ -50,6 +51,8 @@ public:
     void notifyToolbarVisibleChanged(bool bVisible);
 
 private:
+    /// The state a control of `eCommand` is sent as soon as it listens.
+    void sendFirstState(Command eCommand);
     void sendState(const vost::OUString& rCommandURLPath, bool bEnabled, const vost::Any& aState);
     void sendSearchTypes();
     void showStartPage();

@@ -15,6 +15,8 @@
 #include <vost/system/SystemShellExecuteFlags.hxx>
 #include <vost/system/XSystemShellExecute.hxx>
 
+#include <optional>
+
 using namespace vost;
 
 namespace {
@@ -43,17 +45,31 @@ void ControlDispatch::dispatch(const URL& aURL, const Sequence<PropertyValue>& l
     // The host may release this object while a command calls back into it.
     const Reference<XDispatch> xSelfHold(this);
     GetOrCreateOptions(mxMSF);
-    if (!aURL.Protocol.equalsAscii(SEARCH_PROTOCOL))
+    const std::optional<Command> oCommand = commandOf(aURL);
+    if (!oCommand)
         return;
-    const OUString& aCommand = aURL.Path;
-    if (aCommand.equalsAscii(SEARCH_LOGO))
+    switch (*oCommand) {
+    case Command::SearchLogo:
         showStartPage();
-    else if (aCommand.equalsAscii(SEARCH_TEXT))
+        break;
+    case Command::SearchText:
         executeSearch(m_nSearchType); // the box's text, not the command's arguments
-    else if (aCommand.equalsAscii(SEARCH_EXECUTE))
+        break;
+    case Command::SearchExecute:
         chooseSearchType(lArgs);
-    else if (aCommand.equalsAscii(TOGGLE_TREVIK_BAR))
+        break;
+    case Command::ToggleTrevikBar:
         toggleToolbar();
+        break;
+    case Command::CreateSearchLink:
+    case Command::SearchDefinition:
+    case Command::SearchOnWeb:
+    case Command::SearchOnDesktop:
+    case Command::SearchViaComponent1:
+    case Command::SearchViaComponent2:
+        // Registered for the search toolbar's commands only; the others are WriterDispatch's.
+        break;
+    }
 }
 
 void ControlDispatch::showStartPage() {

@@ -4,6 +4,8 @@
 #include "GetLayoutManagerFromFrame.hxx"
 #include "ToolbarNames.hxx"
 
+#include <dispatch/Commands.hxx>
+
 #include <vost/Exceptions.hxx>
 #include <vost/PropertyValue.hxx>
 #include <vost/XServiceInfo.hxx>
@@ -48,7 +50,7 @@ std::optional<std::int32_t> lcl_ButtonIndex(const Reference<XIndexAccess>& xItem
                 continue;
             if (aCommandURL.equals(rRefButtonCmdName))
                 nIndex = bInsertBefore ? j : j + 1;
-            else if (aCommandURL.equalsAscii(TOGGLE_TREVIK_BAR_URL))
+            else if (aCommandURL.equals(commandUrl(Command::ToggleTrevikBar)))
                 return std::nullopt;
         }
     }
@@ -60,7 +62,8 @@ void lcl_InsertIntoWindowOnly(const Reference<XUIElementSettings>& xSettings,
                               const Reference<XPropertySet>& xElementProps,
                               const Reference<XIndexContainer>& xItems, std::int32_t nIndex,
                               bool bNeedsSeparator) {
-    xItems->insertByIndex(nIndex, Any(lcl_ItemRecord(TOGGLE_TREVIK_BAR_URL, ITEM_TYPE_BUTTON)));
+    xItems->insertByIndex(
+        nIndex, Any(lcl_ItemRecord(commandUrl(Command::ToggleTrevikBar), ITEM_TYPE_BUTTON)));
     if (bNeedsSeparator)
         xItems->insertByIndex(nIndex + 1, Any(lcl_ItemRecord(OUString(), ITEM_TYPE_SEPARATOR)));
     xElementProps->setPropertyValue("Persistent", Any(false));

@@ -13,6 +13,3 @@ inline constexpr char SEARCH_LOGO[] = "SearchLogo";
 inline constexpr char SEARCH_TEXT[] = "SearchText";
 inline constexpr char SEARCH_EXECUTE[] = "SearchExecute";
 inline constexpr char TOGGLE_TREVIK_BAR[] = "ToggleTrevikBar";
-
-/// The toggle button's full command URL, as a toolbar item carries it.
-inline constexpr char TOGGLE_TREVIK_BAR_URL[] = "vnd.qir.search:ToggleTrevikBar";

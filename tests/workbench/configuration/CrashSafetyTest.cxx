@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: Apache-2.0
+// Commits of the configuration across processes: what one process commits the next one reads,
+// two running processes keep each other's changes, and a process killed while it commits
+// leaves the old value or the new one, never a broken profile.
 #include <ChildProcess.hxx>
 #include <ExtraLayer.hxx>
 
 #include <ConfigAccess.hxx>
 #include <TestHost.hxx>
-#include <options/PersistentOptions.hxx>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,14 @@ long counterOf(const std::string& value) {
     return value.rfind("value-", 0) == 0 ? std::stol(value.substr(6)) : -1;
 }
 
+std::string storedSearchType(const Reference<XMultiServiceFactory>& xFactory) {
+    return readString(openNode(xFactory, ACCESS, OPTIONS_TOOLBAR), "Search");
+}
+
+void storeSearchType(const Reference<XMultiServiceFactory>& xFactory, const char* pValue) {
+    commitValue(xFactory, OPTIONS_TOOLBAR, "Search", Any(OUString::createFromAscii(pValue)));
+}
+
 std::size_t temporaryFilesIn(const std::filesystem::path& folder) {
     std::size_t count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
@@ -39,21 +49,20 @@ std::size_t temporaryFilesIn(const std::filesystem::path& folder) {
 
 TEST(OptionsAcrossProcesses, AStoredSearchTypeIsSeenByTheNextProcess) {
     TempDir profile;
-    EXPECT_EQ(childSays({OPTIONS_CHILD, "get", profile.path()}), "SearchWeb");
-    childSays({OPTIONS_CHILD, "set", profile.path(), "SearchDocument"});
+    EXPECT_EQ(childSays({CONFIGURATION_CHILD, "get", profile.path()}), "SearchWeb");
+    childSays({CONFIGURATION_CHILD, "set", profile.path(), "SearchDocument"});
     workbench::StandInHost host = workbench::createStandInHost(installedSetup(profile.path()));
-    PersistentOptions options(host.factory());
-    EXPECT_EQ(options.getSearchButtonState().toUtf8(), "SearchDocument");
-    options.setSearchButtonState(OUString("SearchDesktop"));
-    EXPECT_EQ(childSays({OPTIONS_CHILD, "get", profile.path()}), "SearchDesktop");
+    EXPECT_EQ(storedSearchType(host.factory()), "SearchDocument");
+    storeSearchType(host.factory(), "SearchDesktop");
+    EXPECT_EQ(childSays({CONFIGURATION_CHILD, "get", profile.path()}), "SearchDesktop");
 }
 
 TEST(OptionsAcrossProcesses, ChangesOfTwoRunningProcessesAreBothKept) {
     TempDir profile;
     workbench::StandInHost host = workbench::createStandInHost(installedSetup(profile.path()));
-    childSays({OPTIONS_CHILD, "set", profile.path(), "SearchDocument"});
+    childSays({CONFIGURATION_CHILD, "set", profile.path(), "SearchDocument"});
     commitValue(host.factory(), L10N, "vmLocale", Any(OUString("de")));
-    EXPECT_EQ(childSays({OPTIONS_CHILD, "get", profile.path()}), "SearchDocument");
+    EXPECT_EQ(childSays({CONFIGURATION_CHILD, "get", profile.path()}), "SearchDocument");
     workbench::StandInHost next = workbench::createStandInHost(installedSetup(profile.path()));
     EXPECT_EQ(readString(openNode(next.factory(), ACCESS, L10N), "vmLocale"), "de");
 }
@@ -69,7 +78,7 @@ TEST(OptionsAcrossProcesses, AWriterKilledAtAnyMomentLeavesTheOldValueOrTheNew) 
     int runsThatCommitted = 0;
     for (int run = 0; run < RUNS; ++run) {
         {
-            ChildProcess writer({OPTIONS_CHILD, "count", profile.path()});
+            ChildProcess writer({CONFIGURATION_CHILD, "count", profile.path()});
             ASSERT_EQ(writer.readLine(), "ready");
             std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
             writer.kill();
@@ -80,7 +89,7 @@ TEST(OptionsAcrossProcesses, AWriterKilledAtAnyMomentLeavesTheOldValueOrTheNew) 
         ASSERT_EQ(host.context->journal.count("Configuration.problem"), 0u)
             << "run " << run << ":\n"
             << readTextFile(userLayer);
-        const std::string value = PersistentOptions(host.factory()).getSearchButtonState().toUtf8();
+        const std::string value = storedSearchType(host.factory());
         if (lastSeen == 0 && value == "SearchWeb")
             continue;
         const long counter = counterOf(value);

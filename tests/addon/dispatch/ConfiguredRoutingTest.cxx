@@ -2,7 +2,7 @@
 // A window of a host that has the add-on installed: its frame makes the add-on's protocol
 // handler when its toolbars first ask for a command, and the search toolbar is bound through
 // that handler from the start.
-#include "RoutedWindowFixture.hxx"
+#include <RoutedWindowFixture.hxx>
 
 #include <dispatch/ListenerHelper.hxx>
 #include <dispatch/WriterDispatch.hxx>

@@ -2,7 +2,8 @@
 // The listener that puts the toggle button back when the host may have rebuilt a window's
 // main toolbar without it: which frame actions and configuration events it acts on, how it
 // registers and unregisters, and what happens after the window has gone.
-#include "SetupFixture.hxx"
+#include <SetupFixture.hxx>
+#include <ToolbarResources.hxx>
 
 #include <job/FrameLayoutListener.hxx>
 #include <toolbar/DynamicToolbarButton.hxx>
@@ -20,11 +21,14 @@
 
 using namespace vost;
 using setup_test::toggleButtonsOn;
+using testing_support::DATABASE_TOOLBAR_URL;
+using testing_support::SEARCH_TOOLBAR_URL;
+using testing_support::STANDARD_TOOLBAR_URL;
 
 namespace {
 
-const OUString STANDARD_TOOLBAR("private:resource/toolbar/standardbar");
-const OUString DATABASE_TOOLBAR("private:resource/toolbar/toolbar");
+const OUString STANDARD_TOOLBAR(STANDARD_TOOLBAR_URL);
+const OUString DATABASE_TOOLBAR(DATABASE_TOOLBAR_URL);
 
 class FrameLayoutListenerTest : public setup_test::WindowsFixture {
 protected:
@@ -97,7 +101,7 @@ TEST_F(FrameLayoutListenerTest, PutsTheButtonBackOnAttachedComponentsAndStandard
         {"standard toolbar inserted", inserted(STANDARD_TOOLBAR), 0},
         {"database toolbar removed", removed(DATABASE_TOOLBAR), 0},
         {"database toolbar replaced", replaced(DATABASE_TOOLBAR), 0},
-        {"search toolbar replaced", replaced(OUString("private:resource/toolbar/addon_Z7")), 0},
+        {"search toolbar replaced", replaced(OUString(SEARCH_TOOLBAR_URL)), 0},
         {"standard toolbar in other letter case",
          removed(OUString("private:resource/toolbar/StandardBar")), 0},
         {"no toolbar named", replaced(OUString()), 0},

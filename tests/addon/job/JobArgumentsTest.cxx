@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // The job's arguments and modules: which runs set up a window, and that the job answers as the
 // service the host knows it by.
-#include "SetupFixture.hxx"
+#include <RecordBuilders.hxx>
+#include <SetupFixture.hxx>
 
 #include <job/MyListener.hxx>
 
@@ -17,6 +18,7 @@ using setup_test::documentEventArguments;
 using setup_test::entriesOf;
 using setup_test::runJob;
 using setup_test::toggleButtonsOn;
+using testing_support::namedValue;
 
 namespace {
 
@@ -24,10 +26,6 @@ class JobArgumentsTest : public setup_test::WindowsFixture {
 protected:
     workbench::Journal& journal() const { return context().journal; }
 };
-
-NamedValue named(const char* pName, const Any& aValue) {
-    return NamedValue{OUString::createFromAscii(pName), aValue};
-}
 
 Any environment(std::initializer_list<NamedValue> lEnv) { return Any(Sequence<NamedValue>(lEnv)); }
 
@@ -42,23 +40,27 @@ TEST_F(JobArgumentsTest, RunsWithoutADocumentTouchNothing) {
         Sequence<NamedValue> arguments;
     } cases[] = {
         {"no arguments", {}},
-        {"no environment", {named("Config", aModel), named("JobConfig", aModel)}},
+        {"no environment", {namedValue("Config", aModel), namedValue("JobConfig", aModel)}},
         {"the environment in other letter case",
-         {named("environment", environment({named("Model", aModel)}))}},
-        {"an environment that is no list of values", {named("Environment", aModel)}},
+         {namedValue("environment", environment({namedValue("Model", aModel)}))}},
+        {"an environment that is no list of values", {namedValue("Environment", aModel)}},
         {"an environment without a model",
-         {named("Environment", environment({named("EnvType", Any(OUString("DOCUMENTEVENT"))),
-                                            named("Frame", aFrame)}))}},
+         {namedValue("Environment",
+                     environment({namedValue("EnvType", Any(OUString("DOCUMENTEVENT"))),
+                                  namedValue("Frame", aFrame)}))}},
         {"the model in other letter case",
-         {named("Environment", environment({named("model", aModel)}))}},
-        {"a model that is a frame", {named("Environment", environment({named("Model", aFrame)}))}},
+         {namedValue("Environment", environment({namedValue("model", aModel)}))}},
+        {"a model that is a frame",
+         {namedValue("Environment", environment({namedValue("Model", aFrame)}))}},
         {"a model that is a string",
-         {named("Environment", environment({named("Model", Any(OUString("a document")))}))}},
+         {namedValue("Environment",
+                     environment({namedValue("Model", Any(OUString("a document")))}))}},
         {"only the first environment counts",
-         {named("Environment", environment({})),
-          named("Environment", environment({named("Model", aModel)}))}},
+         {namedValue("Environment", environment({})),
+          namedValue("Environment", environment({namedValue("Model", aModel)}))}},
         {"only the first model counts",
-         {named("Environment", environment({named("Model", Any()), named("Model", aModel)}))}},
+         {namedValue("Environment",
+                     environment({namedValue("Model", Any()), namedValue("Model", aModel)}))}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -7,7 +7,7 @@
 // form design, report design and XML form (dropped failures), master document and presentation
 // (failures passed on), database (runs by the host's job mechanism). The Web document is
 // JobArgumentsTest's.
-#include "SetupFixture.hxx"
+#include <SetupFixture.hxx>
 
 #include <DocumentHelpers.hxx>
 

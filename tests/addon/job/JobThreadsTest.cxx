@@ -2,7 +2,7 @@
 // First runs of the job for documents of one module, on several threads at once, as a host
 // whose job mechanism runs jobs where it likes. A process of its own: the job keeps the
 // modules whose images it installed for the whole process, and these must be first runs.
-#include "SetupFixture.hxx"
+#include <SetupFixture.hxx>
 
 #include <job/MyListener.hxx>
 #include <job/ToolbarImages.hxx>

@@ -5,6 +5,7 @@
 #include <job/SupportedModules.hxx>
 
 #include <TestHost.hxx>
+#include <ToolbarResources.hxx>
 
 #include <services/ui/ToolbarDefinitionReader.hxx>
 
@@ -14,15 +15,9 @@
 #include <vector>
 
 using namespace vost;
+using testing_support::SEARCH_TOOLBAR_FILE;
 
 namespace {
-
-TEST(SupportedModulesTest, TheTableHoldsTenModulesEndedByANullEntry) {
-    std::size_t nCount = 0;
-    while (SUPPORTED_MODULES[nCount])
-        ++nCount;
-    EXPECT_EQ(nCount, 10u);
-}
 
 TEST(SupportedModulesTest, OnlyAnExactIdentifierOfTheTableIsSupported) {
     const struct {
@@ -49,10 +44,20 @@ TEST(SupportedModulesTest, OnlyAnExactIdentifierOfTheTableIsSupported) {
         {"com.qir.vost.sdb.RelationDesign", false},
         {"com.qir.vost.frame.StartModule", false},
     };
-    for (const auto& c : cases)
+    std::vector<std::string> casesSupported;
+    for (const auto& c : cases) {
         EXPECT_EQ(MyListener::IsSupportedModule(OUString::createFromAscii(c.identifier)),
                   c.supported)
             << '"' << c.identifier << '"';
+        if (c.supported)
+            casesSupported.push_back(c.identifier);
+    }
+    // The table, up to its null entry, is exactly the cases supported: a module added to it or
+    // left out of it fails here.
+    std::vector<std::string> table;
+    for (const char* const* ppModule = SUPPORTED_MODULES; *ppModule; ++ppModule)
+        table.push_back(*ppModule);
+    EXPECT_EQ(table, casesSupported);
 }
 
 TEST(SupportedModulesTest, ACharacterBeyondAsciiNeverMatches) {
@@ -70,7 +75,7 @@ TEST(SupportedModulesTest, TheInstalledSearchToolbarIsMadeInExactlyTheSupportedM
     const workbench::HostSetup setup = testing_support::installedSetup(profile.path());
     std::vector<std::string> problems;
     const std::optional<workbench::ToolbarDefinition> definition =
-        workbench::readToolbarDefinition(setup.addonDataDir / "toolbar" / "addon_Z7.xml",
+        workbench::readToolbarDefinition(setup.addonDataDir / "toolbar" / SEARCH_TOOLBAR_FILE,
                                          [&](const std::string& m) { problems.push_back(m); });
     ASSERT_TRUE(definition);
     EXPECT_TRUE(problems.empty());

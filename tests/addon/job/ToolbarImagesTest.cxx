@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // The toggle command's four images: read from the add-on's image configuration, loaded by the
 // host's graphic provider and put into a module's image manager.
-#include "SetupFixture.hxx"
+#include <RecordBuilders.hxx>
+#include <SetupFixture.hxx>
 
 #include <job/ToolbarImages.hxx>
 
@@ -71,9 +72,8 @@ protected:
         return n;
     }
     Reference<XGraphic> loadedGraphic(const char* pURL) const {
-        Sequence<PropertyValue> aProps(1);
-        aProps[0].Name = "URL";
-        aProps[0].Value = Any(OUString::createFromAscii(pURL));
+        const Sequence<PropertyValue> aProps{
+            testing_support::property("URL", Any(OUString::createFromAscii(pURL)))};
         const Reference<XGraphicProvider> xProvider(
             new workbench::GraphicProvider(m_aHost.context));
         return xProvider->queryGraphic(aProps);

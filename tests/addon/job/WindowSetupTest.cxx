@@ -3,8 +3,9 @@
 // document and its protocol handler serves every window's frame. What a person then finds in
 // each window: the toggle button with its images, the search submenu over selected text, and
 // the button back after the main toolbar is reset.
-#include "RoutedWindowFixture.hxx"
-#include "SetupFixture.hxx"
+#include <RoutedWindowFixture.hxx>
+#include <SetupFixture.hxx>
+#include <ToolbarResources.hxx>
 
 #include <job/MyListener.hxx>
 
@@ -19,6 +20,7 @@
 #include <string>
 
 using namespace vost;
+using testing_support::STANDARD_TOOLBAR_URL;
 
 namespace {
 
@@ -85,7 +87,7 @@ TEST_F(WindowSetupTest, ResettingTheMainToolbarLeavesOneButtonInEveryWindowOfThe
                                          openModuleWindow(pModule).frame,
                                          openModuleWindow(pModule).frame};
     setup_test::moduleConfiguration(host().host(), pModule)
-        ->resetToolbar(OUString("private:resource/toolbar/standardbar"));
+        ->resetToolbar(OUString(STANDARD_TOOLBAR_URL));
     for (const Reference<XFrame>& xFrame : aFrames)
         EXPECT_EQ(setup_test::toggleButtonsOn(xFrame, pModule), 1);
 }

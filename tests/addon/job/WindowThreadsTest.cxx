@@ -9,6 +9,7 @@
 #include <AddonServices.hxx>
 #include <DispatchFixture.hxx>
 #include <SetupFixture.hxx>
+#include <ToolbarResources.hxx>
 #include <WindowSoak.hxx>
 
 #include <job/MyListener.hxx>
@@ -23,6 +24,7 @@
 #include <vector>
 
 using namespace vost;
+using testing_support::STANDARD_TOOLBAR_URL;
 
 namespace {
 
@@ -48,7 +50,7 @@ protected:
         for (const char* pModule :
              {workbench::TEXT_DOCUMENT_MODULE, workbench::DRAWING_DOCUMENT_MODULE})
             setup_test::moduleConfiguration(host().host(), pModule)
-                ->resetToolbar(OUString("private:resource/toolbar/standardbar"));
+                ->resetToolbar(OUString(STANDARD_TOOLBAR_URL));
     }
 
     /// Opens windows one after another on the calling thread, text and drawing windows in

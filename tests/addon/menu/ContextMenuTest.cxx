@@ -2,7 +2,7 @@
 // The search submenu of a window's context menu, opened through the host as a person opens it:
 // when it comes, what it holds in the host's language, what a failing host leaves of it, and
 // what its entries do when chosen, through the handler the window's frame made.
-#include "RoutedWindowFixture.hxx"
+#include <RoutedWindowFixture.hxx>
 
 #include <ConfigAccess.hxx>
 

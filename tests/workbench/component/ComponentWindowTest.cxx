@@ -7,6 +7,7 @@
 #include <DocumentHelpers.hxx>
 #include <LeakCheckExemption.hxx>
 #include <TestHost.hxx>
+#include <ToolbarResources.hxx>
 
 #include <services/component/ComponentLibrary.hxx>
 #include <services/frame/Frame.hxx>
@@ -24,10 +25,10 @@
 
 using namespace vost;
 using namespace workbench;
+using testing_support::SEARCH_TOOLBAR_URL;
 
 namespace {
 
-constexpr char SEARCH_TOOLBAR[] = "private:resource/toolbar/addon_Z7";
 constexpr char TOGGLE_COMMAND[] = "vnd.qir.search:ToggleTrevikBar";
 
 const Toolbar* toolbarOf(const TextWindow& window, const OUString& resource) {
@@ -41,8 +42,8 @@ const Toolbar* toolbarOf(const TextWindow& window, const OUString& resource) {
 void expectTheAddonsToolbars(const TextWindow& window) {
     const Reference<LayoutManager>& xLayout =
         static_cast<Frame&>(*window.frame.get()).layoutManager();
-    EXPECT_TRUE(xLayout->isElementVisible(SEARCH_TOOLBAR));
-    const Toolbar* pSearch = toolbarOf(window, SEARCH_TOOLBAR);
+    EXPECT_TRUE(xLayout->isElementVisible(SEARCH_TOOLBAR_URL));
+    const Toolbar* pSearch = toolbarOf(window, SEARCH_TOOLBAR_URL);
     ASSERT_NE(pSearch, nullptr);
     const SearchBox* pBox = pSearch->controls().find<SearchBox>("vnd.qir.search:SearchText");
     ASSERT_NE(pBox, nullptr);

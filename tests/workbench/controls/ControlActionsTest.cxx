@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ToolbarTesting.hxx"
 
+#include <ToolbarResources.hxx>
+
 #include <services/ui/controls/SearchBox.hxx>
 #include <services/ui/controls/SearchButton.hxx>
 #include <services/ui/controls/ToolbarButton.hxx>
@@ -11,6 +13,7 @@ using namespace controls_testing;
 using namespace vost;
 using namespace workbench;
 using ::testing::ElementsAre;
+using testing_support::SEARCH_TOOLBAR_URL;
 
 namespace {
 
@@ -43,7 +46,7 @@ protected:
         build();
         dispatch->sendCommand(
             SEARCH_EXECUTE, "SetList",
-            {argument("List", Any(Sequence<OUString>{ascii("Web"), ascii("Document")}))});
+            {namedValue("List", Any(Sequence<OUString>{ascii("Web"), ascii("Document")}))});
     }
 };
 
@@ -76,7 +79,7 @@ TEST_F(ControlActionsTest, PastingAddsTheWholeTextInOneReportedChange) {
 
 TEST_F(ControlActionsTest, PickingAnEarlierSearchTakesItAsTheText) {
     dispatch->sendCommand(SEARCH_TEXT, "InsertEntry",
-                          {argument("Pos", Any(0)), argument("Text", Any(ascii("earlier")))});
+                          {namedValue("Pos", Any(0)), namedValue("Text", Any(ascii("earlier")))});
     SearchBox& box = control<SearchBox>(SEARCH_TEXT);
     EXPECT_FALSE(box.chooseEntry(1));
     EXPECT_TRUE(box.chooseEntry(0));
@@ -89,7 +92,7 @@ TEST_F(ControlActionsTest, ADispatchObjectWithoutControlEventsIsNotSentThem) {
     CallLog ownLog;
     Reference<RecordingDispatch> xDispatch(new RecordingDispatch(ownLog, false));
     Reference<RecordingFrame> xFrame(new RecordingFrame(ownLog, xDispatch));
-    ToolbarControls toolbar(host.host().context, ascii("private:resource/toolbar/addon_Z7"));
+    ToolbarControls toolbar(host.host().context, ascii(SEARCH_TOOLBAR_URL));
     toolbar.update(searchToolbarItems(), xFrame);
     ownLog.clear();
     SearchBox& box = *toolbar.find<SearchBox>(ascii(SEARCH_TEXT));

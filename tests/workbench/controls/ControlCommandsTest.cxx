@@ -26,12 +26,13 @@ class ControlCommandsTest : public ToolbarTest {
 protected:
     void SetUp() override { build(); }
     void insertEntry(std::int32_t nPos, const char* pText) {
-        dispatch->sendCommand(SEARCH_TEXT, "InsertEntry",
-                              {argument("Pos", Any(nPos)), argument("Text", Any(ascii(pText)))});
+        dispatch->sendCommand(
+            SEARCH_TEXT, "InsertEntry",
+            {namedValue("Pos", Any(nPos)), namedValue("Text", Any(ascii(pText)))});
     }
     void removeEntryText(const char* pText) {
         dispatch->sendCommand(SEARCH_TEXT, "RemoveEntryText",
-                              {argument("Text", Any(ascii(pText)))});
+                              {namedValue("Text", Any(ascii(pText)))});
     }
     std::vector<std::string> history() { return utf8(control<SearchBox>(SEARCH_TEXT).entries()); }
 };
@@ -67,13 +68,13 @@ TEST_F(ControlCommandsTest, TheSearchBoxKeepsTheNewestEntriesUpToItsLimit) {
 TEST_F(ControlCommandsTest, TheSearchButtonShowsItsListAndTheCheckedEntry) {
     SearchButton& button = control<SearchButton>(SEARCH_EXECUTE);
     const auto setList = [this](Sequence<OUString> lList) {
-        dispatch->sendCommand(SEARCH_EXECUTE, "SetList", {argument("List", Any(lList))});
+        dispatch->sendCommand(SEARCH_EXECUTE, "SetList", {namedValue("List", Any(lList))});
     };
     setList({ascii("Web"), ascii("Desktop"), ascii("Document")});
     EXPECT_THAT(utf8(button.entries()), ElementsAre("Web", "Desktop", "Document"));
     EXPECT_FALSE(button.checkedEntry().has_value());
 
-    dispatch->sendCommand(SEARCH_EXECUTE, "CheckItemPos", {argument("Pos", Any(2))});
+    dispatch->sendCommand(SEARCH_EXECUTE, "CheckItemPos", {namedValue("Pos", Any(2))});
     EXPECT_EQ(button.checkedEntry(), 2u);
 
     setList({ascii("Web"), ascii("Document")});
@@ -113,40 +114,41 @@ FeatureStateEvent commandEvent(RecordingDispatch& rDispatch, const char* pUrl, c
 const IgnoredCase IGNORED_CASES[] = {
     {"InsertEntryWithoutPos", SEARCH_TEXT,
      [](RecordingDispatch& d) {
-         return commandEvent(d, SEARCH_TEXT, "InsertEntry", {argument("Text", Any(ascii("a")))});
+         return commandEvent(d, SEARCH_TEXT, "InsertEntry", {namedValue("Text", Any(ascii("a")))});
      },
      "InsertEntry: argument \"Pos\" is missing"},
     {"InsertEntryWithATextPos", SEARCH_TEXT,
      [](RecordingDispatch& d) {
-         return commandEvent(d, SEARCH_TEXT, "InsertEntry",
-                             {argument("Pos", Any(ascii("0"))), argument("Text", Any(ascii("a")))});
+         return commandEvent(
+             d, SEARCH_TEXT, "InsertEntry",
+             {namedValue("Pos", Any(ascii("0"))), namedValue("Text", Any(ascii("a")))});
      },
      "InsertEntry: argument \"Pos\" is not a long"},
     {"InsertEntryBeforeTheFirst", SEARCH_TEXT,
      [](RecordingDispatch& d) {
          return commandEvent(d, SEARCH_TEXT, "InsertEntry",
-                             {argument("Pos", Any(-1)), argument("Text", Any(ascii("a")))});
+                             {namedValue("Pos", Any(-1)), namedValue("Text", Any(ascii("a")))});
      },
      "InsertEntry: position -1 is before the first entry"},
     {"RemoveEntryTextOfANumber", SEARCH_TEXT,
      [](RecordingDispatch& d) {
-         return commandEvent(d, SEARCH_TEXT, "RemoveEntryText", {argument("Text", Any(7))});
+         return commandEvent(d, SEARCH_TEXT, "RemoveEntryText", {namedValue("Text", Any(7))});
      },
      "RemoveEntryText: argument \"Text\" is not a string"},
     {"ACommandOfAnotherKind", SEARCH_TEXT,
      [](RecordingDispatch& d) {
-         return commandEvent(d, SEARCH_TEXT, "CheckItemPos", {argument("Pos", Any(0))});
+         return commandEvent(d, SEARCH_TEXT, "CheckItemPos", {namedValue("Pos", Any(0))});
      },
      "CheckItemPos: not a command of this control"},
     {"CheckItemPosPastTheList", SEARCH_EXECUTE,
      [](RecordingDispatch& d) {
-         return commandEvent(d, SEARCH_EXECUTE, "CheckItemPos", {argument("Pos", Any(2))});
+         return commandEvent(d, SEARCH_EXECUTE, "CheckItemPos", {namedValue("Pos", Any(2))});
      },
      "CheckItemPos: position 2 is not in a list of 2"},
     {"SetListOfNumbers", SEARCH_EXECUTE,
      [](RecordingDispatch& d) {
          return commandEvent(d, SEARCH_EXECUTE, "SetList",
-                             {argument("List", Any(Sequence<std::int32_t>{1, 2}))});
+                             {namedValue("List", Any(Sequence<std::int32_t>{1, 2}))});
      },
      "SetList: argument \"List\" is not a []string"},
     {"ACommandToAButton", TOGGLE,
@@ -167,8 +169,8 @@ TEST_P(IgnoredCommandTest, IsJournaledAndChangesNothing) {
     const IgnoredCase& c = GetParam();
     insertEntry(0, "kept");
     dispatch->sendCommand(SEARCH_EXECUTE, "SetList",
-                          {argument("List", Any(Sequence<OUString>{ascii("A"), ascii("B")}))});
-    dispatch->sendCommand(SEARCH_EXECUTE, "CheckItemPos", {argument("Pos", Any(1))});
+                          {namedValue("List", Any(Sequence<OUString>{ascii("A"), ascii("B")}))});
+    dispatch->sendCommand(SEARCH_EXECUTE, "CheckItemPos", {namedValue("Pos", Any(1))});
 
     control<ToolbarControl>(c.commandUrl).statusChanged(c.event(*dispatch.get()));
 

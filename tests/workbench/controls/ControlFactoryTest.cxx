@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ToolbarTesting.hxx"
 
+#include <RecordBuilders.hxx>
+#include <ToolbarResources.hxx>
+
 #include <services/ui/controls/ToolbarButton.hxx>
 #include <services/ui/controls/ToolbarControlFactory.hxx>
 
@@ -11,15 +14,11 @@ using namespace vost;
 using namespace workbench;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using testing_support::property;
+using testing_support::SEARCH_TOOLBAR_URL;
+using namespace std::string_literals;
 
 namespace {
-
-PropertyValue property(const char* pName, Any value) {
-    PropertyValue property;
-    property.Name = ascii(pName);
-    property.Value = std::move(value);
-    return property;
-}
 
 struct ItemCase {
     const char* name;
@@ -92,9 +91,9 @@ TEST_F(ToolbarTest, ABadItemIsJournaledWithItsToolbarAndPositionAndTheOthersStil
     items.insert(items.begin() + 1, Sequence<PropertyValue>{property("CommandURL", Any(1))});
     controls.update(items, frame);
     EXPECT_EQ(controls.size(), 5u);
-    EXPECT_THAT(journaled("ToolbarControl.badItem"),
-                ElementsAre("private:resource/toolbar/addon_Z7 item 1: property \"CommandURL\" "
-                            "is not a string"));
+    EXPECT_THAT(
+        journaled("ToolbarControl.badItem"),
+        ElementsAre(SEARCH_TOOLBAR_URL + " item 1: property \"CommandURL\" is not a string"s));
     EXPECT_TRUE(control<ToolbarControl>(SEARCH_TEXT).isBound());
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ToolbarTesting.hxx"
 
+#include <ToolbarResources.hxx>
+
 #include <services/ui/controls/SearchBox.hxx>
 #include <services/ui/controls/SearchButton.hxx>
 #include <services/ui/controls/ToolbarButton.hxx>
@@ -18,6 +20,7 @@ using namespace vost;
 using namespace workbench;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using testing_support::SEARCH_TOOLBAR_URL;
 
 namespace {
 
@@ -69,8 +72,8 @@ TEST_F(ToolbarTest, ShowsTheFirstStateThatTheDispatchObjectSendsWhileTheControlR
         dispatch->send(dispatch->event(SEARCH_EXECUTE, true, Any(false)));
         dispatch->sendCommand(
             SEARCH_EXECUTE, "SetList",
-            {argument("List", Any(Sequence<OUString>{ascii("Web"), ascii("Document")}))});
-        dispatch->sendCommand(SEARCH_EXECUTE, "CheckItemPos", {argument("Pos", Any(1))});
+            {namedValue("List", Any(Sequence<OUString>{ascii("Web"), ascii("Document")}))});
+        dispatch->sendCommand(SEARCH_EXECUTE, "CheckItemPos", {namedValue("Pos", Any(1))});
     };
     build();
 
@@ -210,7 +213,7 @@ TEST_F(ToolbarTest, AToolbarThatGoesLeavesNothingAliveThoughItsDispatchObjectHel
     {
         CallLog ownLog;
         Reference<RecordingDispatch> xDispatch(new RecordingDispatch(ownLog));
-        ToolbarControls toolbar(host.host().context, ascii("private:resource/toolbar/addon_Z7"));
+        ToolbarControls toolbar(host.host().context, ascii(SEARCH_TOOLBAR_URL));
         Reference<RecordingFrame> xFrame(new RecordingFrame(ownLog, xDispatch));
         toolbar.update(searchToolbarItems(), xFrame);
         toolbar.find<SearchBox>(ascii(SEARCH_TEXT))->typeText(ascii("leak"));

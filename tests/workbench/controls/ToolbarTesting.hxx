@@ -4,7 +4,9 @@
 // A dispatch object and a frame of the tests' own: they record every call a toolbar control
 // makes on them, in one log, and let a test send status events as a component does.
 
+#include <RecordBuilders.hxx>
 #include <TestHost.hxx>
+#include <ToolbarResources.hxx>
 
 #include <services/ui/controls/ToolbarControls.hxx>
 
@@ -23,11 +25,11 @@
 
 namespace controls_testing {
 
+using testing_support::SEARCH_TOOLBAR_URL;
+
 inline vost::OUString ascii(const char* pText) { return vost::OUString::createFromAscii(pText); }
 
-inline vost::NamedValue argument(const char* pName, vost::Any value) {
-    return vost::NamedValue{ascii(pName), std::move(value)};
-}
+using testing_support::namedValue;
 
 /// One call a control made: "queryDispatch", "addStatusListener", "removeStatusListener",
 /// "dispatch" or "controlEvent", with the command URL it named.
@@ -206,8 +208,7 @@ protected:
     CallLog log;
     vost::Reference<RecordingDispatch> dispatch{new RecordingDispatch(log)};
     vost::Reference<RecordingFrame> frame{new RecordingFrame(log, dispatch)};
-    workbench::ToolbarControls controls{host.host().context,
-                                        ascii("private:resource/toolbar/addon_Z7")};
+    workbench::ToolbarControls controls{host.host().context, ascii(SEARCH_TOOLBAR_URL)};
 };
 
 } // namespace controls_testing

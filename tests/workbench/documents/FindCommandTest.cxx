@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include <DocumentHelpers.hxx>
+#include <RecordBuilders.hxx>
 #include <TestHost.hxx>
 
 #include <services/frame/ModuleIdentifiers.hxx>
@@ -25,10 +26,7 @@ namespace {
 Sequence<PropertyValue> searchArguments(const std::optional<std::string>& term) {
     if (!term)
         return {};
-    PropertyValue aTerm;
-    aTerm.Name = "SearchItem.SearchString";
-    aTerm.Value = Any(u8(*term));
-    return {aTerm};
+    return {testing_support::property("SearchItem.SearchString", Any(u8(*term)))};
 }
 
 class FindCommandTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include <DocumentHelpers.hxx>
+#include <RecordBuilders.hxx>
 #include <TestHost.hxx>
 
 #include <services/frame/CommandUrl.hxx>
@@ -167,13 +168,8 @@ protected:
             host.factory()->createInstance("com.qir.vost.frame.DispatchHelper"), UNO_QUERY);
     }
     static Sequence<PropertyValue> hyperlinkArguments(const char* text, const char* url) {
-        PropertyValue aText;
-        aText.Name = "Hyperlink.Text";
-        aText.Value = Any(u8(text));
-        PropertyValue aUrl;
-        aUrl.Name = "Hyperlink.URL";
-        aUrl.Value = Any(u8(url));
-        return {aText, aUrl};
+        return {testing_support::property("Hyperlink.Text", Any(u8(text))),
+                testing_support::property("Hyperlink.URL", Any(u8(url)))};
     }
 };
 
@@ -221,9 +217,7 @@ TEST_F(DispatchHelperTest, SetHyperlinkAtACursorInAWordWorksOnTheWord) {
 TEST_F(DispatchHelperTest, SetHyperlinkWithoutUrlOrOnAGraphicChangesNothing) {
     TextWindow window = openText(host.host(), {"hello"}, {}, {"logo"});
     window.view->selectRange(0, 5);
-    PropertyValue onlyText;
-    onlyText.Name = "Hyperlink.Text";
-    onlyText.Value = Any(u8("x"));
+    const PropertyValue onlyText = testing_support::property("Hyperlink.Text", Any(u8("x")));
     createHelper()->executeDispatch(Reference<XDispatchProvider>(window.frame), ".kiv:SetHyperlink",
                                     "", 0, {onlyText});
     window.view->selectGraphic(0);

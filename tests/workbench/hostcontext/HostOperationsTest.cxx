@@ -3,6 +3,7 @@
 #include <ConfigAccess.hxx>
 #include <DocumentHelpers.hxx>
 #include <TestHost.hxx>
+#include <ToolbarResources.hxx>
 
 #include <services/frame/CommandUrl.hxx>
 #include <services/graphic/Graphic.hxx>
@@ -31,6 +32,7 @@
 
 using namespace vost;
 using namespace workbench;
+using testing_support::STANDARD_TOOLBAR_URL;
 using testing_support::TestHost;
 
 namespace {
@@ -39,7 +41,7 @@ namespace {
 struct Scene {
     TestHost host;
     TextWindow window = testing_support::openText(host.host(), {"hello world"}, {}, {"logo"});
-    const OUString standardBar = "private:resource/toolbar/standardbar";
+    const OUString standardBar = STANDARD_TOOLBAR_URL;
 
     Reference<XMultiServiceFactory> factory() const { return host.factory(); }
     Reference<XToolkit> toolkit() const {

@@ -2,6 +2,7 @@
 // The staging prefix of the build tree, read through the layout that the workbench reads an
 // installed tree with: every file the layout names is where the build put it.
 #include <StagedLayout.hxx>
+#include <ToolbarResources.hxx>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <ostream>
 #include <string>
 
+using testing_support::SEARCH_TOOLBAR_FILE;
 namespace {
 
 using workbench::InstallLayout;
@@ -49,10 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
         InstalledFile{"the add-on", &InstallLayout::addonLibrary, REGULAR},
         InstalledFile{"the add-on's configuration",
                       [](const InstallLayout& l) { return l.addonDataDir() / "config"; }, FOLDER},
-        InstalledFile{
-            "the add-on's toolbar",
-            [](const InstallLayout& l) { return l.addonDataDir() / "toolbar" / "addon_Z7.xml"; },
-            REGULAR},
+        InstalledFile{"the add-on's toolbar",
+                      [](const InstallLayout& l) {
+                          return l.addonDataDir() / "toolbar" / SEARCH_TOOLBAR_FILE;
+                      },
+                      REGULAR},
         InstalledFile{"the add-on's images",
                       [](const InstallLayout& l) { return l.addonDataDir() / "images"; }, FOLDER},
         InstalledFile{"the host's program settings",

@@ -4,6 +4,7 @@
 // Helpers for tests of a window's layout manager and toolbars.
 
 #include <DocumentHelpers.hxx>
+#include <ToolbarResources.hxx>
 
 #include <services/ui/LayoutManager.hxx>
 #include <services/ui/ToolbarItems.hxx>
@@ -19,9 +20,9 @@
 
 namespace testing_support {
 
-inline const vost::OUString SEARCH_TOOLBAR = "private:resource/toolbar/addon_Z7";
-inline const vost::OUString STANDARD_BAR = "private:resource/toolbar/standardbar";
-inline const vost::OUString DATABASE_BAR = "private:resource/toolbar/toolbar";
+inline const vost::OUString SEARCH_TOOLBAR = SEARCH_TOOLBAR_URL;
+inline const vost::OUString STANDARD_BAR = STANDARD_TOOLBAR_URL;
+inline const vost::OUString DATABASE_BAR = DATABASE_TOOLBAR_URL;
 
 /// The host's installed standard toolbar, before anyone changed it.
 inline const std::vector<std::string> INSTALLED_STANDARD_BAR{

@@ -4,6 +4,7 @@
 #include "LayoutHelpers.hxx"
 
 #include <TestHost.hxx>
+#include <ToolbarResources.hxx>
 
 #include <services/database/DatabaseWindow.hxx>
 #include <services/frame/ContentlessController.hxx>
@@ -23,6 +24,7 @@
 using namespace vost;
 using namespace workbench;
 using namespace testing_support;
+using namespace std::string_literals;
 
 namespace {
 
@@ -99,7 +101,7 @@ TEST_F(LayoutManagerTest, RemovingAListenerDropsOneOfItsRegistrations) {
     broadcasterOf(window.frame)->removeLayoutManagerEventListener(twice.get());
     EXPECT_TRUE(xLayoutManager->showElement(SEARCH_TOOLBAR));
 
-    EXPECT_EQ(log, std::vector<std::string>{"twice: invisible private:resource/toolbar/addon_Z7"});
+    EXPECT_EQ(log, std::vector<std::string>{"twice: invisible "s + SEARCH_TOOLBAR_URL});
 }
 
 TEST_F(LayoutManagerTest, EveryListenerHearsEachVisibilityChangeInTheOrderTheyCame) {
@@ -119,13 +121,10 @@ TEST_F(LayoutManagerTest, EveryListenerHearsEachVisibilityChangeInTheOrderTheyCa
     EXPECT_TRUE(xLayoutManager->showElement(SEARCH_TOOLBAR));
 
     const std::vector<std::string> expected{
-        "first: invisible private:resource/toolbar/addon_Z7",
-        "second: invisible private:resource/toolbar/addon_Z7",
-        "first: invisible private:resource/toolbar/standardbar",
-        "second: invisible private:resource/toolbar/standardbar",
-        "first: visible private:resource/toolbar/standardbar",
-        "second: visible private:resource/toolbar/standardbar",
-        "second: visible private:resource/toolbar/addon_Z7"};
+        "first: invisible "s + SEARCH_TOOLBAR_URL,   "second: invisible "s + SEARCH_TOOLBAR_URL,
+        "first: invisible "s + STANDARD_TOOLBAR_URL, "second: invisible "s + STANDARD_TOOLBAR_URL,
+        "first: visible "s + STANDARD_TOOLBAR_URL,   "second: visible "s + STANDARD_TOOLBAR_URL,
+        "second: visible "s + SEARCH_TOOLBAR_URL};
     EXPECT_EQ(log, expected);
     ASSERT_FALSE(first->sources.empty());
     EXPECT_TRUE(first->sources[0].get() == Reference<XInterface>(xLayoutManager, UNO_QUERY));
@@ -153,10 +152,9 @@ TEST_F(LayoutManagerTest, AListenerChangingTheListWhileToldChangesOnlyLaterEvent
     xLayoutManager->hideElement(SEARCH_TOOLBAR);
     xLayoutManager->showElement(SEARCH_TOOLBAR);
 
-    const std::vector<std::string> expected{"first: invisible private:resource/toolbar/addon_Z7",
-                                            "second: invisible private:resource/toolbar/addon_Z7",
-                                            "first: visible private:resource/toolbar/addon_Z7",
-                                            "third: visible private:resource/toolbar/addon_Z7"};
+    const std::vector<std::string> expected{
+        "first: invisible "s + SEARCH_TOOLBAR_URL, "second: invisible "s + SEARCH_TOOLBAR_URL,
+        "first: visible "s + SEARCH_TOOLBAR_URL, "third: visible "s + SEARCH_TOOLBAR_URL};
     EXPECT_EQ(log, expected);
 }
 
@@ -171,9 +169,8 @@ TEST_F(LayoutManagerTest, AListenerThatRaisesIsJournaledAndTheOthersStillHear) {
 
     EXPECT_NO_THROW(xLayoutManager->hideElement(SEARCH_TOOLBAR));
     EXPECT_FALSE(xLayoutManager->isElementVisible(SEARCH_TOOLBAR));
-    EXPECT_EQ(log,
-              (std::vector<std::string>{"failing: invisible private:resource/toolbar/addon_Z7",
-                                        "other: invisible private:resource/toolbar/addon_Z7"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"failing: invisible "s + SEARCH_TOOLBAR_URL,
+                                             "other: invisible "s + SEARCH_TOOLBAR_URL}));
     const std::vector<Journal::Entry> failures =
         host.context().journal.entries("LayoutManager.listenerFailed");
     ASSERT_EQ(failures.size(), 1u);

@@ -3,6 +3,7 @@
 #include "LayoutHelpers.hxx"
 
 #include <TestHost.hxx>
+#include <ToolbarResources.hxx>
 
 #include <services/frame/ModuleIdentifiers.hxx>
 #include <services/ui/ToolbarDefinitionReader.hxx>
@@ -134,7 +135,7 @@ TEST(ToolbarDefinition, ABrokenFileIsReportedWithFileAndLineAndGivesNoToolbar) {
     for (const BrokenCase& c : BROKEN) {
         SCOPED_TRACE(c.what);
         TempDir folder;
-        const std::filesystem::path file = folder.path() / "addon_Z7.xml";
+        const std::filesystem::path file = folder.path() / SEARCH_TOOLBAR_FILE;
         std::ofstream(file) << c.content;
         HostSetup setup = installedSetup(folder.path());
         setup.installedToolbarDirs = {folder.path()};

@@ -4,6 +4,7 @@
 #include "LayoutHelpers.hxx"
 
 #include <TestHost.hxx>
+#include <ToolbarResources.hxx>
 
 #include <services/container/IndexedObjects.hxx>
 #include <services/database/DatabaseWindow.hxx>
@@ -20,6 +21,7 @@
 using namespace vost;
 using namespace workbench;
 using namespace testing_support;
+using namespace std::string_literals;
 
 namespace {
 
@@ -116,15 +118,15 @@ TEST_F(ToolbarSettingsTest, ARebuildDropsWindowOnlyItemsInEveryWindowOfTheModule
         << "only the toolbar rebuilt changes";
     // Made anew while shown, the toolbar is announced visible, so its window can put back what
     // it adds to it.
-    const std::vector<std::string> expected{"text: visible private:resource/toolbar/standardbar",
-                                            "text: visible private:resource/toolbar/standardbar"};
+    const std::vector<std::string> expected{"text: visible "s + STANDARD_TOOLBAR_URL,
+                                            "text: visible "s + STANDARD_TOOLBAR_URL};
     EXPECT_EQ(log, expected);
 
     // Where it is hidden, a toolbar is rebuilt quietly; updateSettings rebuilds one window's.
     log.clear();
     rebuildToolbarOfModule(host.context(), TEXT_DOCUMENT_MODULE, SEARCH_TOOLBAR);
     EXPECT_EQ(commandsShown(toolbarOf(first.frame, SEARCH_TOOLBAR)).size(), 4u);
-    EXPECT_EQ(log, std::vector<std::string>{"text: visible private:resource/toolbar/addon_Z7"})
+    EXPECT_EQ(log, std::vector<std::string>{"text: visible "s + SEARCH_TOOLBAR_URL})
         << "only the second window shows it";
     Reference<XUIElementSettings>(toolbarOf(sheet.frame, STANDARD_BAR), UNO_QUERY_THROW)
         ->updateSettings();

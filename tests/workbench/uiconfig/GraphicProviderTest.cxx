@@ -4,6 +4,7 @@
 #include <ModuleUIConfiguration.hxx>
 
 #include <ConfigAccess.hxx>
+#include <RecordBuilders.hxx>
 #include <StagedLayout.hxx>
 
 #include <services/graphic/PngFile.hxx>
@@ -36,10 +37,7 @@ const std::filesystem::path INSTALLED_IMAGES = stagedLayout().addonDataDir() / "
 std::string fileUrl(const std::filesystem::path& file) { return "file://" + file.string(); }
 
 Sequence<PropertyValue> urlProperty(const Any& value) {
-    PropertyValue property;
-    property.Name = "URL";
-    property.Value = value;
-    return Sequence<PropertyValue>{property};
+    return Sequence<PropertyValue>{property("URL", value)};
 }
 
 /// A PNG of the given size written by libpng itself, one grey pixel repeated.

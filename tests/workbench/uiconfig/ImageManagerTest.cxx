@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // A module's image manager: what it keeps per image type and command, and what it refuses.
 #include <ModuleUIConfiguration.hxx>
+#include <RecordBuilders.hxx>
 
 #include <services/frame/ModuleIdentifiers.hxx>
 #include <services/ui/ImageManager.hxx>
@@ -36,9 +37,8 @@ protected:
         return dynamic_cast<ImageManager&>(*imagesOf(pModule).get());
     }
     Reference<XGraphic> installed(const char* pFile) {
-        PropertyValue url;
-        url.Name = "URL";
-        url.Value = Any("$(addon)/images/" + OUString::fromUtf8(pFile));
+        const PropertyValue url =
+            testing_support::property("URL", Any("$(addon)/images/" + OUString::fromUtf8(pFile)));
         return Reference<XGraphicProvider>(
                    host.factory()->createInstance("com.qir.vost.graphic.GraphicProvider"),
                    UNO_QUERY_THROW)

@@ -2,6 +2,7 @@
 // The modules' user-interface configuration: one manager per module, the changes a person makes
 // to its stored toolbars told to listeners and rebuilt in the module's windows, and its end.
 #include <ModuleUIConfiguration.hxx>
+#include <ToolbarResources.hxx>
 
 #include "../ui/LayoutHelpers.hxx"
 
@@ -15,6 +16,7 @@
 using namespace vost;
 using namespace workbench;
 using namespace testing_support;
+using namespace std::string_literals;
 
 namespace {
 
@@ -83,8 +85,7 @@ TEST_F(UIConfigurationTest, ListenersOfTheModuleHearEachChangeWithTheToolbarsURL
 
     const std::vector<std::string> expected{
         "text: inserted private:resource/toolbar/custom_toolbar_1",
-        "text: replaced private:resource/toolbar/standardbar",
-        "text: removed private:resource/toolbar/standardbar",
+        "text: replaced "s + STANDARD_TOOLBAR_URL, "text: removed "s + STANDARD_TOOLBAR_URL,
         "text: removed private:resource/toolbar/custom_toolbar_1"};
     EXPECT_EQ(log, expected) << "another module's listener hears nothing";
     for (const Reference<XInterface>& xSource : xText->sources)
@@ -177,9 +178,9 @@ TEST_F(UIConfigurationTest, ListenersAreToldFromACopyOfTheListTakenWhenTheChange
     hostManagerOf(host, TEXT_DOCUMENT_MODULE).resetToolbar(STANDARD_BAR);
     hostManagerOf(host, TEXT_DOCUMENT_MODULE).resetToolbar(SEARCH_TOOLBAR);
 
-    const std::vector<std::string> expected{"first: removed private:resource/toolbar/standardbar",
-                                            "second: removed private:resource/toolbar/standardbar",
-                                            "late: removed private:resource/toolbar/addon_Z7"};
+    const std::vector<std::string> expected{"first: removed "s + STANDARD_TOOLBAR_URL,
+                                            "second: removed "s + STANDARD_TOOLBAR_URL,
+                                            "late: removed "s + SEARCH_TOOLBAR_URL};
     EXPECT_EQ(log, expected);
 }
 
@@ -194,9 +195,8 @@ TEST_F(UIConfigurationTest, AListenerThatRaisesIsJournaledAndTheOthersStillHear)
     xConfiguration->addConfigurationListener(xOther.get());
 
     EXPECT_NO_THROW(hostManagerOf(host, TEXT_DOCUMENT_MODULE).resetToolbar(STANDARD_BAR));
-    EXPECT_EQ(log,
-              (std::vector<std::string>{"failing: removed private:resource/toolbar/standardbar",
-                                        "other: removed private:resource/toolbar/standardbar"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"failing: removed "s + STANDARD_TOOLBAR_URL,
+                                             "other: removed "s + STANDARD_TOOLBAR_URL}));
     const std::vector<Journal::Entry> failures =
         host.context().journal.entries("UIConfigurationManager.listenerFailed");
     ASSERT_EQ(failures.size(), 1u);

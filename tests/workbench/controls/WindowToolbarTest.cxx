@@ -2,7 +2,7 @@
 // The toolbars of a window make their controls and bind them through the window's frame.
 #include "ToolbarTesting.hxx"
 
-#include "../ui/LayoutHelpers.hxx"
+#include <LayoutHelpers.hxx>
 
 #include <services/frame/ModuleIdentifiers.hxx>
 #include <services/ui/LayoutManager.hxx>

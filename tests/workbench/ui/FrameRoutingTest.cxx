@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 // A frame hands URLs of a registered protocol to that protocol's dispatch provider.
-#include "LayoutHelpers.hxx"
+#include <LayoutHelpers.hxx>
 
 #include <TestHost.hxx>
 

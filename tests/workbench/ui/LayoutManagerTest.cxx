@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // A window's layout manager: which toolbars exist, showing and hiding them, who hears of it,
 // and what is left once the window closes.
-#include "LayoutHelpers.hxx"
+#include <LayoutHelpers.hxx>
 
 #include <TestHost.hxx>
 #include <ToolbarResources.hxx>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 // The add-on toolbar's definition file: the installed one, and what a broken one gives.
-#include "LayoutHelpers.hxx"
+#include <LayoutHelpers.hxx>
 
 #include <TestHost.hxx>
 #include <ToolbarResources.hxx>

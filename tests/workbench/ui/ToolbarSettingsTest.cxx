@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // A toolbar's item list: copies that change nothing until applied, "Persistent" against the
 // module's stored configuration, and rebuilds from it.
-#include "LayoutHelpers.hxx"
+#include <LayoutHelpers.hxx>
 
 #include <TestHost.hxx>
 #include <ToolbarResources.hxx>

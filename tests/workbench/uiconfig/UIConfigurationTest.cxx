@@ -4,7 +4,7 @@
 #include <ModuleUIConfiguration.hxx>
 #include <ToolbarResources.hxx>
 
-#include "../ui/LayoutHelpers.hxx"
+#include <LayoutHelpers.hxx>
 
 #include <services/frame/ModuleIdentifiers.hxx>
 

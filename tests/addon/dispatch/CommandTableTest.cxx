@@ -6,7 +6,7 @@
 #include <ToolbarResources.hxx>
 #include <dispatch/Commands.hxx>
 
-#include <services/ui/ToolbarDefinitionReader.hxx>
+#include <services/ui/toolbars/ToolbarDefinitionReader.hxx>
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <TestHost.hxx>
 #include <ToolbarResources.hxx>
 
-#include <services/ui/ToolbarDefinitionReader.hxx>
+#include <services/ui/toolbars/ToolbarDefinitionReader.hxx>
 
 #include <gtest/gtest.h>
 

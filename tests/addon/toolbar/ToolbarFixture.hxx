@@ -6,8 +6,8 @@
 #include <RecordingStatusListener.hxx>
 #include <ToolbarResources.hxx>
 
-#include <services/ui/LayoutManager.hxx>
-#include <services/ui/Toolbar.hxx>
+#include <services/ui/layout/LayoutManager.hxx>
+#include <services/ui/toolbars/Toolbar.hxx>
 #include <toolbar/ControlDispatch.hxx>
 #include <toolbar/LayoutManagerListener.hxx>
 

@@ -3,7 +3,7 @@
 #include <RecordBuilders.hxx>
 #include <TestHost.hxx>
 
-#include <services/frame/ModuleIdentifiers.hxx>
+#include <services/documents/frame/ModuleIdentifiers.hxx>
 
 #include <vost/frame/XDispatchHelper.hxx>
 

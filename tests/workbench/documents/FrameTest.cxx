@@ -3,9 +3,9 @@
 #include <RecordBuilders.hxx>
 #include <TestHost.hxx>
 
-#include <services/frame/CommandUrl.hxx>
-#include <services/frame/DispatchHelper.hxx>
-#include <services/frame/ModuleIdentifiers.hxx>
+#include <services/documents/frame/CommandUrl.hxx>
+#include <services/documents/frame/DispatchHelper.hxx>
+#include <services/documents/frame/ModuleIdentifiers.hxx>
 
 #include <vost/Exceptions.hxx>
 

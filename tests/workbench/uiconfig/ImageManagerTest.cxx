@@ -3,8 +3,8 @@
 #include <ModuleUIConfiguration.hxx>
 #include <RecordBuilders.hxx>
 
-#include <services/frame/ModuleIdentifiers.hxx>
-#include <services/ui/ImageManager.hxx>
+#include <services/documents/frame/ModuleIdentifiers.hxx>
+#include <services/ui/uiconfig/ImageManager.hxx>
 
 #include <vost/Exceptions.hxx>
 #include <vost/graphic/XGraphicProvider.hxx>

@@ -6,7 +6,7 @@
 
 #include <LayoutHelpers.hxx>
 
-#include <services/frame/ModuleIdentifiers.hxx>
+#include <services/documents/frame/ModuleIdentifiers.hxx>
 
 #include <vost/Exceptions.hxx>
 #include <vost/LiveObjects.hxx>

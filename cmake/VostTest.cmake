@@ -28,12 +28,38 @@ function(vost_test_name_prefix variable)
     set(${variable} ${prefix} PARENT_SCOPE)
 endfunction()
 
+# vost_test_mirrors_sources(<name> <source>...): a suite of a layer sits in the folder below
+# tests/ that mirrors the source folder it covers, and each of its sources in a subfolder sits
+# in the subfolder that mirrors one of that folder's (tests/workbench/services/ui/controls/ for
+# workbench/services/ui/controls/).
+function(vost_test_mirrors_sources name)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REGEX REPLACE "/.*" "" layer "${folder}")
+    if(NOT layer IN_LIST VOST_TEST_LAYERS)
+        return()
+    endif()
+    set(folders ${folder})
+    foreach(source IN LISTS ARGN)
+        get_filename_component(subfolder ${source} DIRECTORY)
+        if(subfolder)
+            list(APPEND folders ${folder}/${subfolder})
+        endif()
+    endforeach()
+    foreach(mirrored IN LISTS folders)
+        if(NOT IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${mirrored})
+            message(FATAL_ERROR "test suite ${name}: tests/${mirrored} mirrors no source folder "
+                "(there is no ${mirrored})")
+        endif()
+    endforeach()
+endfunction()
+
 # vost_test_labels(<variable> <name> <area>...): checks that <name> follows its folder and the
 # areas are known, and gives the labels: the folder's layer, then the areas.
 function(vost_test_labels variable name)
     vost_test_name_prefix(prefix)
     if(NOT name MATCHES "^${prefix}(_[a-z0-9_]+)?_tests$")
-        message(FATAL_ERROR "test suite ${name}: a suite of tests/${prefix} is named "
+        file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+        message(FATAL_ERROR "test suite ${name}: a suite of tests/${folder} is named "
             "${prefix}_tests or ${prefix}_<what>_tests")
     endif()
     foreach(area IN LISTS ARGN)
@@ -63,6 +89,7 @@ function(vost_add_test_suite)
     target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock)
 
     vost_test_labels(labels ${ARG_NAME} ${ARG_LABELS})
+    vost_test_mirrors_sources(${ARG_NAME} ${ARG_SOURCES})
     add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
     set_tests_properties(${ARG_NAME} PROPERTIES
         LABELS "${labels}"

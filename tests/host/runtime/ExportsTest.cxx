@@ -8,9 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 using testing_support::ExportedSymbol;
 using testing_support::readExportedSymbols;
@@ -70,12 +74,20 @@ TEST(Exports, componentExportsExactlyItsEntryPoints) {
 }
 
 TEST(Exports, unreadableLibraryIsNamedInTheError) {
+    // A file of text written here, not the test's source: a compiler cache may compile it under
+    // a path relative to a folder the test does not run in.
+    const std::filesystem::path notALibrary =
+        std::filesystem::temp_directory_path() /
+        ("exports-test-" + std::to_string(::getpid()) + ".txt");
+    // Longer than an ELF header, so that it is read as far as the header's identification.
+    std::ofstream(notALibrary) << std::string(256, 'x');
     try {
-        readExportedSymbols(__FILE__);
-        FAIL() << "a source file was read as a library";
+        readExportedSymbols(notALibrary.string());
+        ADD_FAILURE() << "a text file was read as a library";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), std::string(__FILE__) + ": not a 64-bit ELF file");
+        EXPECT_EQ(std::string(e.what()), notALibrary.string() + ": not a 64-bit ELF file");
     }
+    std::filesystem::remove(notALibrary);
 }
 
 } // namespace

@@ -163,7 +163,7 @@ OUString rtl_uriEncode(const OUString& rText, const bool (&aCharClass)[128],
         pScratch = pLongScratch.get();
     }
     const char16_t* const pEnd = writeEncoded(text, isCopied, pScratch);
-    const std::size_t length = pEnd - pScratch;
+    const auto length = static_cast<std::size_t>(pEnd - pScratch);
     if (length > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
         throw RuntimeException("rtl_uriEncode: the encoded text is too long for a string");
     return OUString(std::u16string_view(pScratch, length));

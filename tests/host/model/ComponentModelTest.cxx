@@ -233,8 +233,8 @@ TEST_P(WeakReferenceTakenWhileDying, upgradesToNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lifetime, WeakReferenceTakenWhileDying, ::testing::Bool(),
-                         [](const auto& info) {
-                             return info.param ? "afterOneTakenWhileAlive" : "asTheFirst";
+                         [](const auto& paramInfo) {
+                             return paramInfo.param ? "afterOneTakenWhileAlive" : "asTheFirst";
                          });
 
 class Counter : public WeakImplHelper1<XServiceInfo> {

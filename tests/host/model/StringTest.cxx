@@ -126,7 +126,7 @@ TEST(SurrogatePairs, findsWholePairsOnly) {
         {u"\xD83D\xDE00", 1, false},
         {u"\xDE00\xD83D", 0, false},
         {u"\xD83D", 0, false},
-        {u"\xD83Da", 0, false},
+        {u"\xD83Dz", 0, false},
         {u"\xD83D\xD83D\xDE00", 0, false},
         {u"\xD83D\xD83D\xDE00", 1, true},
         {u"ab", 0, false},

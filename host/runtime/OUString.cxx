@@ -136,14 +136,15 @@ bool OUString::endsWith(const OUString& suffix) const {
     return v.size() >= s.size() && v.substr(v.size() - s.size()) == s;
 }
 
-OUString OUString::copy(std::int32_t beginIndex) const {
-    const std::size_t begin = clampIndex(beginIndex, view().size());
-    return OUString(view().substr(begin));
-}
+OUString OUString::copy(std::int32_t beginIndex) const { return copy(beginIndex, getLength()); }
 
 OUString OUString::copy(std::int32_t beginIndex, std::int32_t count) const {
     const std::size_t begin = clampIndex(beginIndex, view().size());
     const std::size_t n = count < 0 ? 0 : static_cast<std::size_t>(count);
+    // Parsed URLs keep whole strings as parts (the main part of one without arguments): held
+    // by every toolbar control of every window, each would otherwise be a buffer of its own.
+    if (begin == 0 && n >= view().size())
+        return *this;
     return OUString(view().substr(begin, n));
 }
 

@@ -47,6 +47,26 @@ TEST(OUString, searchesAndSplices) {
     EXPECT_TRUE(s.endsWith(OUString("$(2)")));
 }
 
+TEST(OUString, aPartThatIsTheWholeStringSharesItsBufferAndOthersAreTheirOwn) {
+    const OUString s("vnd.qir.search:SearchBox");
+    for (const OUString& rWhole : {s.copy(0), s.copy(0, s.getLength()), s.copy(-3, 100)}) {
+        EXPECT_EQ(rWhole, s);
+        EXPECT_EQ(rWhole.getStr(), s.getStr());
+    }
+    const struct {
+        OUString part;
+        const char* expected;
+    } parts[] = {{s.copy(15), "SearchBox"},
+                 {s.copy(0, 15), "vnd.qir.search:"},
+                 {s.copy(1, 200), "nd.qir.search:SearchBox"},
+                 {s.copy(0, 0), ""},
+                 {s.copy(40), ""}};
+    for (const auto& [rPart, pExpected] : parts) {
+        EXPECT_EQ(rPart, OUString::fromUtf8(pExpected));
+        EXPECT_NE(rPart.getStr(), s.getStr());
+    }
+}
+
 TEST(OUString, convertsUtf8BothWays) {
     const std::string utf8 = "Gr\xC3\xBC\xC3\x9F"
                              "e \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80";

@@ -135,6 +135,37 @@ TEST_F(ToolbarSettingsTest, ARebuildDropsWindowOnlyItemsInEveryWindowOfTheModule
         xFrame->dispose();
 }
 
+/// The element blocks of the items `xToolbar` shows: equal blocks are one list shared.
+std::vector<const PropertyValue*> itemBlocks(const Reference<XUIElement>& xToolbar) {
+    std::vector<const PropertyValue*> blocks;
+    for (const Sequence<PropertyValue>& rItem : toolbarItemsFrom(
+             Reference<XUIElementSettings>(xToolbar, UNO_QUERY_THROW)->getSettings(false)))
+        blocks.push_back(rItem.getConstArray());
+    return blocks;
+}
+
+// Each open window holding a copy of the installed items of its main toolbar would cost
+// memory for every window open.
+TEST_F(ToolbarSettingsTest, WindowsShareTheInstalledItemsOfTheMainToolbarUntilOneChangesThem) {
+    TextWindow first = openText(host.host(), {"one"});
+    TextWindow second = openText(host.host(), {"two"});
+    SpreadsheetWindow sheet = openSpreadsheetWindow(host.host().context, {});
+    const std::vector<const PropertyValue*> shared =
+        itemBlocks(toolbarOf(first.frame, STANDARD_BAR));
+    ASSERT_EQ(shared.size(), INSTALLED_STANDARD_BAR.size());
+    EXPECT_EQ(itemBlocks(toolbarOf(second.frame, STANDARD_BAR)), shared);
+    EXPECT_EQ(itemBlocks(toolbarOf(sheet.frame, STANDARD_BAR)), shared)
+        << "every module but the database's starts from the one installed list";
+
+    addButton(toolbarOf(second.frame, STANDARD_BAR), TOGGLE, false);
+    EXPECT_EQ(commandsShown(toolbarOf(first.frame, STANDARD_BAR)), INSTALLED_STANDARD_BAR);
+    EXPECT_EQ(itemBlocks(toolbarOf(first.frame, STANDARD_BAR)), shared);
+    EXPECT_EQ(commandsShown(toolbarOf(second.frame, STANDARD_BAR)),
+              withCommandAt(INSTALLED_STANDARD_BAR, INSTALLED_STANDARD_BAR.size(), TOGGLE));
+    for (const Reference<Frame>& xFrame : {first.frame, second.frame, sheet.frame})
+        xFrame->dispose();
+}
+
 TEST_F(ToolbarSettingsTest, TheDatabaseWindowHasItsOwnMainToolbarAndSaysWhatItIs) {
     DatabaseWindow window = openDatabaseWindow(host.host().context);
     EXPECT_EQ(

@@ -197,15 +197,25 @@ class Tree:
 
 
 def spans(document_text):
-    """(line number, span) of every backticked span outside fenced blocks."""
+    """(line number, span) of every backticked span outside fenced blocks. A span may go on
+    over a line break within its paragraph; the break counts as a blank."""
+    paragraph = []  # (line number, line) of the paragraph being read
     fenced = False
-    for number, line in enumerate(document_text.splitlines(), start=1):
-        if line.lstrip().startswith("```"):
-            fenced = not fenced
+    for number, line in enumerate(document_text.splitlines() + [""], start=1):
+        fence = line.lstrip().startswith("```")
+        if fence or fenced or not line.strip():
+            yield from paragraph_spans(paragraph)
+            paragraph = []
+            fenced = fenced != fence
             continue
-        if not fenced:
-            for match in re.finditer(r"`([^`]+)`", line):
-                yield number, match.group(1)
+        paragraph.append((number, line))
+
+
+def paragraph_spans(paragraph):
+    text = "\n".join(line for _, line in paragraph)
+    for match in re.finditer(r"`([^`]+)`", text):
+        number = paragraph[text.count("\n", 0, match.start())][0]
+        yield number, " ".join(match.group(1).split("\n"))
 
 
 def looks_like_path(word):

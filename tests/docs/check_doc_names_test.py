@@ -101,11 +101,13 @@ class CheckDocNamesTest(unittest.TestCase):
         with open(document, "w", encoding="utf-8") as stream:
             stream.write("The `LayoutManager` places toolbars.\n"
                          "```\n`LayoutManager::toolbar` in a drawing is not checked\n```\n"
-                         "Ask `LayoutManager::toolbar` for one, in `ui/Nowhere.hxx`.\n")
+                         "Ask `LayoutManager::toolbar` for one, in `ui/Nowhere.hxx`.\n"
+                         "\nA command over two lines, `ls ui/\nuix/`, and `LayoutManager`.\n")
         failures = check_doc_names.check(self.tree, "doc.md")
-        self.assertEqual(len(failures), 2, failures)
+        self.assertEqual(len(failures), 3, failures)
         self.assertTrue(failures[0].startswith("doc.md:5: `LayoutManager::toolbar`"), failures)
         self.assertTrue(failures[1].startswith("doc.md:5: `ui/Nowhere.hxx`"), failures)
+        self.assertTrue(failures[2].startswith("doc.md:7: `ls ui/ uix/`"), failures)
 
     def test_the_document_itself_does_not_vouch_for_a_text(self):
         document = os.path.join(self.folder.name, "doc.md")

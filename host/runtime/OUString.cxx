@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include <vost/OUString.hxx>
+#include <vost/SurrogatePairs.hxx>
 
 #include "Utf8Decoder.hxx"
 
@@ -13,9 +14,6 @@ namespace vost {
 
 namespace {
 char16_t asciiLower(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c; }
-
-bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 void appendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80)
@@ -178,11 +176,10 @@ std::string OUString::toUtf8() const {
     out.reserve(v.size());
     for (std::size_t i = 0; i < v.size(); ++i) {
         const char16_t c = v[i];
-        if (isHighSurrogate(c) && i + 1 < v.size() && isLowSurrogate(v[i + 1])) {
-            appendUtf8(out,
-                       0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(v[i + 1]) - 0xDC00));
+        if (startsSurrogatePair(v, i)) {
+            appendUtf8(out, codePointOfPair(c, v[i + 1]));
             ++i;
-        } else if (isHighSurrogate(c) || isLowSurrogate(c))
+        } else if (isSurrogate(c))
             appendUtf8(out, 0xFFFD);
         else
             appendUtf8(out, c);

@@ -26,10 +26,10 @@ using namespace vost;
 
 namespace {
 
-constexpr int WORKED_WINDOWS = 2;
-constexpr int ROUNDS_OF_WORK = 15;
-constexpr int OPENING_THREADS = 4;
-constexpr int WINDOWS_PER_THREAD = 8;
+constexpr std::size_t WORKED_WINDOWS = 2;
+constexpr std::size_t ROUNDS_OF_WORK = 15;
+constexpr std::size_t OPENING_THREADS = 4;
+constexpr std::size_t WINDOWS_PER_THREAD = 8;
 
 class WindowThreadsTest : public dispatch_test::DispatchFixture {
 protected:
@@ -56,7 +56,7 @@ protected:
     /// toggle button on its main toolbar.
     std::vector<int> openAndCloseWindows() {
         std::vector<int> aButtons;
-        for (int nWindow = 0; nWindow < WINDOWS_PER_THREAD; ++nWindow) {
+        for (std::size_t nWindow = 0; nWindow < WINDOWS_PER_THREAD; ++nWindow) {
             const bool bText = nWindow % 2 == 0;
             const Reference<XFrame> xFrame =
                 bText ? Reference<XFrame>(testing_support::openText(host().host(), {"text"}).frame)
@@ -75,12 +75,12 @@ protected:
         return aButtons;
     }
 
-    std::atomic<int> m_nFinishedThreads = 0;
+    std::atomic<std::size_t> m_nFinishedThreads = 0;
 };
 
 TEST_F(WindowThreadsTest, DocumentsOpenOnSeveralThreadsWhileTheUserWorksOpenWindows) {
     std::vector<workbench::TextWindow> aWorked;
-    for (int nWindow = 0; nWindow < WORKED_WINDOWS; ++nWindow) {
+    for (std::size_t nWindow = 0; nWindow < WORKED_WINDOWS; ++nWindow) {
         aWorked.push_back(openTextWindow({"search for this"}));
         routeSearchCommands(aWorked.back().frame);
     }
@@ -91,7 +91,7 @@ TEST_F(WindowThreadsTest, DocumentsOpenOnSeveralThreadsWhileTheUserWorksOpenWind
         aThreads.emplace_back([this, &rButtons] { rButtons = openAndCloseWindows(); });
     // The user goes on working until every thread is done, serving what they hand over.
     std::vector<std::string> aProblems;
-    int nRounds = 0;
+    std::size_t nRounds = 0;
     for (; nRounds < ROUNDS_OF_WORK || m_nFinishedThreads < OPENING_THREADS; ++nRounds) {
         for (const workbench::TextWindow& rWindow : aWorked)
             aProblems.push_back(testing_support::workWindow(rWindow, context()));
@@ -105,8 +105,7 @@ TEST_F(WindowThreadsTest, DocumentsOpenOnSeveralThreadsWhileTheUserWorksOpenWind
     EXPECT_EQ(aButtonsPerThread, std::vector<std::vector<int>>(
                                      OPENING_THREADS, std::vector<int>(WINDOWS_PER_THREAD, 1)));
     EXPECT_EQ(context().journal.count("Job.failed"), 0u);
-    EXPECT_EQ(context().journal.count("SystemShellExecute.launch"),
-              static_cast<std::size_t>(nRounds * WORKED_WINDOWS));
+    EXPECT_EQ(context().journal.count("SystemShellExecute.launch"), nRounds * WORKED_WINDOWS);
 }
 
 } // namespace

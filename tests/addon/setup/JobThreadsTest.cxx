@@ -24,7 +24,7 @@ using namespace vost;
 
 namespace {
 
-constexpr int THREADS = 4;
+constexpr std::size_t THREADS = 4;
 constexpr int ROUNDS = 25;
 constexpr const char* MODULE = workbench::SPREADSHEET_DOCUMENT_MODULE;
 
@@ -38,7 +38,7 @@ TEST(JobThreadsTest, FirstRunsForOneModuleOnSeveralThreadsSetUpEveryWindowAndLea
     {
         testing_support::TestHost aHost;
         std::vector<setup_test::AnyModuleWindow> aWindows;
-        for (int i = 0; i < THREADS; ++i)
+        for (std::size_t i = 0; i < THREADS; ++i)
             aWindows.push_back(setup_test::openWindowOfModule(aHost.host(), MODULE));
         ASSERT_EQ(registeredModules(), 0u);
 
@@ -55,9 +55,9 @@ TEST(JobThreadsTest, FirstRunsForOneModuleOnSeveralThreadsSetUpEveryWindowAndLea
             EXPECT_EQ(setup_test::toggleButtonsOn(rWindow.frame, MODULE), 1);
         const auto xConfiguration = setup_test::moduleConfiguration(aHost.host(), MODULE);
         const Reference<XImageManager> xImages(xConfiguration->getImageManager(), UNO_QUERY);
-        for (std::int16_t nType : {0, 1, 4, 5})
+        for (const std::int16_t nType : std::initializer_list<std::int16_t>{0, 1, 4, 5})
             EXPECT_TRUE(xImages->hasImage(nType, OUString("vnd.qir.search:ToggleTrevikBar")));
-        EXPECT_EQ(xConfiguration->listenerCount(), static_cast<std::size_t>(THREADS));
+        EXPECT_EQ(xConfiguration->listenerCount(), THREADS);
 
         for (const setup_test::AnyModuleWindow& rWindow : aWindows)
             rWindow.frame->dispose();
@@ -70,7 +70,7 @@ TEST(JobThreadsTest, ImagesReadOnSeveralThreadsShareTheProviderSafely) {
     testing_support::TestHost aHost;
     std::vector<std::thread> aThreads;
     std::vector<int> aLoaded(THREADS, 0);
-    for (int i = 0; i < THREADS; ++i)
+    for (std::size_t i = 0; i < THREADS; ++i)
         aThreads.emplace_back([&aHost, &rLoaded = aLoaded[i]] {
             // Nobody else keeps the provider, so most rounds make and keep a new one.
             for (int nRound = 0; nRound < ROUNDS; ++nRound)

@@ -34,7 +34,7 @@ protected:
     bool hasTheToggleImages(const char* pModule) const {
         const Reference<XImageManager> xImages(
             setup_test::moduleConfiguration(host().host(), pModule)->getImageManager(), UNO_QUERY);
-        for (std::int16_t nType : {0, 1, 4, 5})
+        for (const std::int16_t nType : std::initializer_list<std::int16_t>{0, 1, 4, 5})
             if (!xImages->hasImage(nType, OUString("vnd.qir.search:ToggleTrevikBar")))
                 return false;
         return true;

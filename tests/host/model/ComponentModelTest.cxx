@@ -8,6 +8,7 @@
 #include <vost/WeakImplHelper.hxx>
 #include <vost/WeakReferenceHelper.hxx>
 #include <vost/XServiceInfo.hxx>
+#include <vost/lang/XComponent.hxx>
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,23 @@ TEST(Query, typeProviderListsTheHelpersInterfaces) {
         names.push_back(t.getName());
     EXPECT_EQ(names, (std::vector<std::string>{
                          "com.qir.vost.test.XAlpha", "com.qir.vost.test.XGamma",
-                         "com.qir.vost.lang.XTypeProvider", "com.qir.vost.uno.XWeak"}));
+                         "com.qir.vost.lang.XTypeProvider", "com.qir.vost.lang.XWeak"}));
+}
+
+// The runtime's own interfaces and exceptions, those every component meets whatever it does,
+// are named in one module; a component that reports a type by name finds them all there.
+TEST(Query, runtimeTypesShareOneModule) {
+    const std::vector<Type> runtimeTypes = {typeOf<XInterface>(),
+                                            typeOf<XWeak>(),
+                                            typeOf<XAdapter>(),
+                                            typeOf<XTypeProvider>(),
+                                            typeOf<XComponent>(),
+                                            typeOf<Exception>(),
+                                            typeOf<RuntimeException>(),
+                                            typeOf<IllegalArgumentException>(),
+                                            typeOf<WrappedTargetException>()};
+    for (const Type& type : runtimeTypes)
+        EXPECT_TRUE(type.getName().starts_with("com.qir.vost.lang.")) << type.getName();
 }
 
 TEST(Query, emptyAndThrowingForms) {
@@ -233,8 +250,8 @@ TEST_P(WeakReferenceTakenWhileDying, upgradesToNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lifetime, WeakReferenceTakenWhileDying, ::testing::Bool(),
-                         [](const auto& info) {
-                             return info.param ? "afterOneTakenWhileAlive" : "asTheFirst";
+                         [](const auto& paramInfo) {
+                             return paramInfo.param ? "afterOneTakenWhileAlive" : "asTheFirst";
                          });
 
 class Counter : public WeakImplHelper1<XServiceInfo> {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include <vost/OUString.hxx>
 #include <vost/OUStringBuffer.hxx>
+#include <vost/SurrogatePairs.hxx>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,50 @@ constexpr Utf8Case UTF8_CASES[] = {
 TEST(OUString, decodesUtf8ByTheUnicodeRulesWithOneReplacementPerMaximalSubpart) {
     for (const Utf8Case& c : UTF8_CASES)
         EXPECT_TRUE(OUString::fromUtf8(c.bytes).view() == c.decoded) << c.what;
+}
+
+TEST(SurrogatePairs, findsWholePairsOnly) {
+    struct Case {
+        std::u16string_view text;
+        std::size_t nIndex;
+        bool bPair;
+    };
+    // U+1F600 is D83D DE00.
+    const Case cases[] = {
+        {u"\xD83D\xDE00", 0, true},
+        {u"a\xD83D\xDE00", 1, true},
+        {u"\xD83D\xDE00", 1, false},
+        {u"\xDE00\xD83D", 0, false},
+        {u"\xD83D", 0, false},
+        {u"\xD83Dz", 0, false},
+        {u"\xD83D\xD83D\xDE00", 0, false},
+        {u"\xD83D\xD83D\xDE00", 1, true},
+        {u"ab", 0, false},
+        {u"", 0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(startsSurrogatePair(c.text, c.nIndex), c.bPair)
+            << "at " << c.nIndex << " of " << c.text.size() << " units";
+}
+
+TEST(SurrogatePairs, splitsAndJoinsTheCodePointsPastTheBasicPlane) {
+    struct Case {
+        char32_t codePoint;
+        char16_t high;
+        char16_t low;
+    };
+    const Case cases[] = {
+        {0x10000, 0xD800, 0xDC00}, {0x1F600, 0xD83D, 0xDE00}, {0x10FFFF, 0xDBFF, 0xDFFF}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(highSurrogateOf(c.codePoint), c.high);
+        EXPECT_EQ(lowSurrogateOf(c.codePoint), c.low);
+        EXPECT_EQ(codePointOfPair(c.high, c.low), c.codePoint);
+        EXPECT_TRUE(isHighSurrogate(c.high) && !isLowSurrogate(c.high));
+        EXPECT_TRUE(isLowSurrogate(c.low) && !isHighSurrogate(c.low));
+    }
+    EXPECT_FALSE(isSurrogate(0xD7FF));
+    EXPECT_FALSE(isSurrogate(0xE000));
+    EXPECT_TRUE(isSurrogate(0xD800) && isSurrogate(0xDFFF));
 }
 
 TEST(OUStringBuffer, buildsAStringAndEmptiesOnHandOver) {

@@ -239,8 +239,8 @@ TEST_P(ConfigurationCommitThroughALink, WritesTheFileTheLinkLeadsToAndKeepsTheLi
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConfigurationCommitThroughALink, testing::ValuesIn(LINK_CASES),
-                         [](const testing::TestParamInfo<LinkCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<LinkCase>& paramInfo) {
+                             return std::string(paramInfo.param.name);
                          });
 
 TEST(ConfigurationCommitThroughALink, ADamagedFileBehindTheLinkIsKeptAsideBesideIt) {

@@ -118,8 +118,8 @@ TEST_P(ProfileFileWithEntities, TheRegistryIsRefusedAndKeptAside) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProfileFileWithEntities, testing::ValuesIn(PROFILE_CASES),
-                         [](const testing::TestParamInfo<ExpandedCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<ExpandedCase>& paramInfo) {
+                             return std::string(paramInfo.param.name);
                          });
 
 const ExpandedCase INSTALLED_CASES[] = {
@@ -151,8 +151,8 @@ TEST_P(InstalledFileWithEntities, IsReportedAndLeavesTheLayersBelow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InstalledFileWithEntities, testing::ValuesIn(INSTALLED_CASES),
-                         [](const testing::TestParamInfo<ExpandedCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<ExpandedCase>& paramInfo) {
+                             return std::string(paramInfo.param.name);
                          });
 
 TEST(InstalledFileWithEntities, EntitiesWithinTheBoundAreExpanded) {

@@ -128,8 +128,8 @@ TEST_P(MalformedInstalledFile, IsReportedAndLeavesTheLayersBelow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MalformedInstalledFile, testing::ValuesIn(INSTALLED_CASES),
-                         [](const testing::TestParamInfo<InstalledCase>& info) {
-                             return caseName(info.param.name);
+                         [](const testing::TestParamInfo<InstalledCase>& paramInfo) {
+                             return caseName(paramInfo.param.name);
                          });
 
 // libxml2 reports an I/O error from errno when a file's bytes end inside what it takes for a
@@ -260,8 +260,8 @@ TEST_P(DamagedUserLayer, IsReportedAndKeptAsideBeforeTheNextCommit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedUserLayer, testing::ValuesIn(DAMAGED_USER_LAYERS),
-                         [](const testing::TestParamInfo<UserCase>& info) {
-                             return caseName(info.param.name);
+                         [](const testing::TestParamInfo<UserCase>& paramInfo) {
+                             return caseName(paramInfo.param.name);
                          });
 
 TEST(DamagedUserLayer, AnEarlierKeptAsideFileIsNeverReplaced) {
@@ -323,8 +323,8 @@ TEST_P(UnusableUserValue, IsReportedAndKeptInTheFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnusableUserValue, testing::ValuesIn(UNUSABLE_USER_VALUES),
-                         [](const testing::TestParamInfo<UserCase>& info) {
-                             return caseName(info.param.name);
+                         [](const testing::TestParamInfo<UserCase>& paramInfo) {
+                             return caseName(paramInfo.param.name);
                          });
 
 namespace {
@@ -376,8 +376,8 @@ TEST_P(ProblemFarDownAFile, IsReportedAtItsTrueLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProblemFarDownAFile, testing::ValuesIn(FAR_DOWN_CASES),
-                         [](const testing::TestParamInfo<FarDownCase>& info) {
-                             return caseName(info.param.name);
+                         [](const testing::TestParamInfo<FarDownCase>& paramInfo) {
+                             return caseName(paramInfo.param.name);
                          });
 
 TEST(MalformedFile, OnlyTheHostsReportReachesStandardError) {
@@ -399,17 +399,18 @@ TEST(MalformedFile, OnlyTheHostsReportReachesStandardError) {
 }
 
 TEST(MalformedFile, HostsStartingOnSeveralThreadsEachReportTheirOwnFirstError) {
-    constexpr int HOSTS = 4;
+    constexpr std::size_t HOSTS = 4;
     std::vector<std::unique_ptr<UserLayerFixture>> files;
-    for (int i = 0; i < HOSTS; ++i)
+    for (std::size_t i = 0; i < HOSTS; ++i)
         files.push_back(
             std::make_unique<UserLayerFixture>(std::string(i, '\n') + "<user-layer><value"));
     std::vector<workbench::StandInHost> hosts(HOSTS);
     {
         std::vector<std::jthread> threads;
-        for (int i = 0; i < HOSTS; ++i)
+        for (std::size_t i = 0; i < HOSTS; ++i)
             threads.emplace_back([&, i] { hosts[i] = files[i]->start(); });
     }
-    for (int i = 0; i < HOSTS; ++i)
-        expectOneProblem(hosts[i], files[i]->userLayer(), i + 1, "not well-formed XML");
+    for (std::size_t i = 0; i < HOSTS; ++i)
+        expectOneProblem(hosts[i], files[i]->userLayer(), static_cast<int>(i) + 1,
+                         "not well-formed XML");
 }

@@ -86,8 +86,8 @@ TEST_P(ProfileFileLinkedOutside, IsReportedAndWhatItLeadsToIsLeftAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProfileFileLinkedOutside, testing::ValuesIn(LINKED_FILE_CASES),
-                         [](const testing::TestParamInfo<LinkedFileCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<LinkedFileCase>& paramInfo) {
+                             return std::string(paramInfo.param.name);
                          });
 
 } // namespace

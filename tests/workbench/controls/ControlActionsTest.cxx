@@ -161,7 +161,7 @@ TEST_P(DisabledControlTest, DoesNothingWhenWorked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, DisabledControlTest, ::testing::ValuesIn(ACTION_CASES),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(ControlActionsTest, AControlWhoseFrameIsGoneDoesNotDispatch) {
     frame.clear();

@@ -182,7 +182,7 @@ TEST_P(IgnoredCommandTest, IsJournaledAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, IgnoredCommandTest, ::testing::ValuesIn(IGNORED_CASES),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(ControlCommandsTest, AnEventAfterUnbindingIsJournaledAndChangesNothing) {
     const Reference<XStatusListener> xBox = dispatch->listeners[1].control;

@@ -85,7 +85,7 @@ TEST_P(ToolbarItemTest, GetsTheControlItAsksForOrIsJournaledAsBad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, ToolbarItemTest, ::testing::ValuesIn(ITEM_CASES),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(ToolbarTest, ABadItemIsJournaledWithItsToolbarAndPositionAndTheOthersStillBind) {
     auto items = searchToolbarItems();

@@ -94,7 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {0, 0},
                  "\xF0\x9D\x84\x9E",
                  {1, 3}}),
-    [](const ::testing::TestParamInfo<FindCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<FindCase>& paramInfo) {
+        return std::string(paramInfo.param.name);
+    });
 
 TEST_F(FindCommandTest, RepeatedSearchesWalkTheOccurrencesAndWrapOnce) {
     TextWindow window = openText(host.host(), {"x fox", "Fox fox"});

@@ -121,7 +121,7 @@ TEST(DocumentEvents, AnotherDocumentInTheSameWindowClosesTheFirst) {
 }
 
 TEST(DocumentEvents, NothingOutlivesAClosedWindowWithListeners) {
-    const std::size_t before = getLiveObjectCount();
+    const std::int64_t before = getLiveObjectCount();
     {
         TestHost host;
         TextWindow window = testing_support::openText(host.host(), {"text"});

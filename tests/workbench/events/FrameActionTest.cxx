@@ -95,7 +95,7 @@ TEST(FrameActions, ARemovedListenerHearsNothingAndARaisingOneStopsNobody) {
 }
 
 TEST(FrameActions, AWindowThatOpensIsAttachedAndActivatedAndLeavesNothingBehind) {
-    const std::size_t before = getLiveObjectCount();
+    const std::int64_t before = getLiveObjectCount();
     {
         TestHost host;
         TextWindow window = testing_support::openText(host.host(), {"text"});

@@ -202,7 +202,7 @@ TEST(Jobs, AJobGetsItsConfiguredArgumentsAndAnUndeclaredJobIsSkipped) {
 }
 
 TEST(Jobs, RunningJobsLeavesNothingBehind) {
-    const std::size_t before = getLiveObjectCount();
+    const std::int64_t before = getLiveObjectCount();
     {
         JobHost scene;
         DatabaseWindow window = scene.open(DocumentOrigin::New);

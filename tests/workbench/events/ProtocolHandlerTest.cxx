@@ -146,7 +146,7 @@ TEST_F(ProtocolHandlers, AHandlerThatCannotBeMadeLeavesTheCommandUnboundAndIsTri
 
 TEST_F(ProtocolHandlers, TheHandlerGoesWithItsFrame) {
     registerHandler();
-    const std::size_t before = getLiveObjectCount();
+    const std::int64_t before = getLiveObjectCount();
     {
         TextWindow window = testing_support::openText(host.host(), {"one"});
         EXPECT_EQ(log.made, 1);

@@ -64,9 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
         InstalledFile{"the demonstration", &InstallLayout::demonstrationScript, REGULAR},
         InstalledFile{"the demonstration's URL handler", &InstallLayout::demonstrationUrlHandler,
                       REGULAR}),
-    [](const testing::TestParamInfo<InstalledFile>& info) {
+    [](const testing::TestParamInfo<InstalledFile>& paramInfo) {
         std::string name;
-        for (const char* p = info.param.what; *p; ++p)
+        for (const char* p = paramInfo.param.what; *p; ++p)
             if (std::isalnum(static_cast<unsigned char>(*p)))
                 name += *p;
         return name;

@@ -113,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{FORM_DESIGN_MODULE, contentless(FORM_DESIGN_MODULE)},
                       KindCase{REPORT_DESIGN_MODULE, contentless(REPORT_DESIGN_MODULE)},
                       KindCase{XML_FORM_DOCUMENT_MODULE, contentless(XML_FORM_DOCUMENT_MODULE)}),
-    [](const ::testing::TestParamInfo<KindCase>& info) {
-        std::string name = info.param.module;
+    [](const ::testing::TestParamInfo<KindCase>& paramInfo) {
+        std::string name = paramInfo.param.module;
         return name.substr(name.rfind('.') + 1);
     });
 

@@ -34,24 +34,24 @@ TEST(RegistrySharedProfile, TwoHostsKeepEachOthersKeys) {
 }
 
 TEST(RegistrySharedProfile, HostsAddingKeysOnFourThreadsKeepEveryKey) {
-    constexpr int HOSTS = 4;
-    constexpr int KEYS = 100;
+    constexpr std::size_t HOSTS = 4;
+    constexpr std::size_t KEYS = 100;
     TestHost first;
     std::vector<StandInHost> hosts;
-    for (int h = 0; h < HOSTS; ++h)
+    for (std::size_t h = 0; h < HOSTS; ++h)
         hosts.push_back(first.reopen());
     std::vector<std::thread> threads;
-    for (int h = 0; h < HOSTS; ++h)
+    for (std::size_t h = 0; h < HOSTS; ++h)
         threads.emplace_back([&hosts, h] {
             const Reference<XRegistryKey> xRoot = hosts[h].registry->rootKey();
-            for (int k = 0; k < KEYS; ++k)
+            for (std::size_t k = 0; k < KEYS; ++k)
                 xRoot->createKey(OUString::fromUtf8("host" + std::to_string(h) + "-key" +
                                                     std::to_string(k) + "/KIV"));
         });
     for (std::thread& thread : threads)
         thread.join();
     const StandInHost next = first.reopen();
-    EXPECT_EQ(namesBelow(next.registry->rootKey()).size(), std::size_t{HOSTS * KEYS});
+    EXPECT_EQ(namesBelow(next.registry->rootKey()).size(), HOSTS * KEYS);
     EXPECT_EQ(next.context->journal.count("Registry.problem"), 0u);
     next.close();
     for (const StandInHost& host : hosts)

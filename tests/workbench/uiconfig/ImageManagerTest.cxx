@@ -110,7 +110,7 @@ TEST_F(ImageManagerTest, AnInsertThatDoesNotFitChangesNothing) {
         EXPECT_FALSE(hostImagesOf(TEXT_DOCUMENT_MODULE).imageOf(0, ".kiv:Open"));
         EXPECT_FALSE(hostImagesOf(TEXT_DOCUMENT_MODULE).imageOf(0, TOGGLE));
     }
-    for (const std::int16_t nType : {2, 3, 6, 8, -1})
+    for (const std::int16_t nType : std::initializer_list<std::int16_t>{2, 3, 6, 8, -1})
         EXPECT_THROW(xImages->hasImage(nType, TOGGLE), IllegalArgumentException) << nType;
 }
 

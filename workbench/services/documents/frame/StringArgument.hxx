@@ -9,8 +9,10 @@
 
 namespace workbench {
 
-/// The value of the first argument named `pName` that holds a string; none when no argument
-/// of that name holds one.
+/// Reads a dispatched command's arguments (PropertyValues, as XDispatch::dispatch is handed
+/// them): the value of the first argument named `pName` that holds a string; none when no
+/// argument of that name holds one. (A control's command arguments, NamedValues with their own
+/// rules, are read by ui/controls/CommandArguments.)
 std::optional<vost::OUString> stringArgument(const vost::Sequence<vost::PropertyValue>& lArgs,
                                              const char* pName);
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "CommandArguments.hxx"
+#include "StringArgument.hxx"
 
 namespace workbench {
 

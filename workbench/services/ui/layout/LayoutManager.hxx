@@ -26,7 +26,8 @@ namespace workbench {
 /// frame goes, the listeners are told `disposing` and dropped, and the toolbars closed.
 ///
 /// Listeners are told without the lock held, each from a copy of the list taken when the
-/// event happened. Operations "LayoutManager.<operation>".
+/// event happened. Operations "LayoutManager.<operation>". Its frame knows it only as a
+/// WindowLayout (documents/frame), made for every frame once makeLayoutManagersForFrames ran.
 class LayoutManager
     : public vost::WeakImplHelper3<vost::XLayoutManager, vost::XLayoutManagerEventBroadcaster,
                                    WindowLayout> {

@@ -25,6 +25,7 @@ PACKAGES=(
     clang-format
     dpkg-dev
     file
+    python3
 )
 
 missing=()

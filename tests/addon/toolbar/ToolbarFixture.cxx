@@ -3,7 +3,7 @@
 
 #include <dispatch/ListenerHelper.hxx>
 #include <options/PersistentOptions.hxx>
-#include <services/frame/Frame.hxx>
+#include <services/documents/frame/Frame.hxx>
 
 #include <vost/frame/ControlCommand.hxx>
 #include <vost/frame/ControlEvent.hxx>
@@ -158,17 +158,6 @@ std::vector<std::string> describe(const std::vector<FeatureStateEvent>& rEvents)
     for (const FeatureStateEvent& rEvent : rEvents)
         aDescriptions.push_back(describe(rEvent));
     return aDescriptions;
-}
-
-PropertyValue property(const char* pName, const Any& aValue) {
-    PropertyValue aProperty;
-    aProperty.Name = OUString::createFromAscii(pName);
-    aProperty.Value = aValue;
-    return aProperty;
-}
-
-NamedValue namedValue(const char* pName, const Any& aValue) {
-    return NamedValue{OUString::createFromAscii(pName), aValue};
 }
 
 } // namespace toolbar_test

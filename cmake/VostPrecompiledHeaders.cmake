@@ -8,7 +8,8 @@
 # with VOST_PRECOMPILED_HEADERS=OFF shows it.
 #
 # A compiler takes a precompiled header only into a compilation with the same optimisation,
-# sanitizers and position-independent kind (-fPIC for libraries, -fPIE for executables; CMake
+# sanitizers, position-independent kind (-fPIC for libraries, -fPIE for executables) and, for
+# clang, symbol visibility (the runtime and the add-on hide theirs; CMake
 # adds -Winvalid-pch, so a mismatch fails the build), so there is one set per kind, each built
 # once by a target of its own and reused (REUSE_FROM) by every target of that kind.
 #
@@ -42,14 +43,14 @@ set(VOST_PRECOMPILED_STANDARD_HEADERS
     <fstream> <functional> <iostream> <iterator> <map> <memory> <mutex> <optional> <ostream> <set>
     <sstream> <stdexcept> <string> <string_view> <thread> <unordered_map> <utility> <vector>)
 
-# vost_add_precompiled_headers(NAME <name> KIND <LIBRARY|EXECUTABLE> [LIBS <target>...]
-#                              [HEADERS <header>...])
+# vost_add_precompiled_headers(NAME <name> KIND <LIBRARY|EXECUTABLE> [HIDDEN]
+#                              [LIBS <target>...] [HEADERS <header>...])
 #
 # The target <name> builds the standard headers and the HEADERS given, for targets of the KIND
-# given; LIBS are linked so that their usage requirements (GoogleTest's definitions) match those
+# given (HIDDEN: with hidden visibility); LIBS are linked so that their usage requirements (GoogleTest's definitions) match those
 # of the targets that reuse it.
 function(vost_add_precompiled_headers)
-    cmake_parse_arguments(PARSE_ARGV 0 ARG "" "NAME;KIND" "LIBS;HEADERS")
+    cmake_parse_arguments(PARSE_ARGV 0 ARG "HIDDEN" "NAME;KIND" "LIBS;HEADERS")
     vost_require_arguments(vost_add_precompiled_headers NAME KIND)
     if(NOT VOST_PRECOMPILED_HEADERS)
         return()
@@ -61,6 +62,10 @@ function(vost_add_precompiled_headers)
     add_library(${ARG_NAME} OBJECT ${source})
     target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS})
     target_precompile_headers(${ARG_NAME} PRIVATE ${VOST_PRECOMPILED_STANDARD_HEADERS} ${ARG_HEADERS})
+    if(ARG_HIDDEN)
+        set_target_properties(${ARG_NAME} PROPERTIES
+            CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    endif()
     if(ARG_KIND STREQUAL "EXECUTABLE")
         # Compiled as an executable's sources are (CMake gives object libraries -fPIC).
         set_target_properties(${ARG_NAME} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
@@ -92,6 +97,7 @@ function(vost_precompile_headers_below)
         return()
     endif()
     vost_add_precompiled_headers(NAME vost_library_headers KIND LIBRARY)
+    vost_add_precompiled_headers(NAME vost_hidden_library_headers KIND LIBRARY HIDDEN)
     vost_add_precompiled_headers(NAME vost_program_headers KIND EXECUTABLE)
     # A packager's build has no GoogleTest and no target that links it.
     find_package(GTest QUIET)
@@ -122,13 +128,21 @@ endfunction()
 function(_vost_precompiled_headers_of target out)
     set(${out} "" PARENT_SCOPE)
     get_target_property(type ${target} TYPE)
+    # The build's own sanitizers are every target's (and the precompiled headers'); only
+    # others count.
     get_target_property(options ${target} COMPILE_OPTIONS)
+    if(options AND _vost_san_flags)
+        list(REMOVE_ITEM options ${_vost_san_flags})
+    endif()
     get_target_property(sources ${target} SOURCES)
     get_target_property(precompiled ${target} PRECOMPILE_HEADERS)
     if(options MATCHES "-fsanitize" OR NOT sources MATCHES "\\.cxx" OR precompiled)
         return()
     endif()
-    if(type MATCHES "^(STATIC|SHARED|MODULE|OBJECT)_LIBRARY$")
+    get_target_property(visibility ${target} CXX_VISIBILITY_PRESET)
+    if(type MATCHES "^(STATIC|SHARED|MODULE|OBJECT)_LIBRARY$" AND visibility STREQUAL "hidden")
+        set(${out} vost_hidden_library_headers PARENT_SCOPE)
+    elseif(type MATCHES "^(STATIC|SHARED|MODULE|OBJECT)_LIBRARY$")
         set(${out} vost_library_headers PARENT_SCOPE)
     elseif(type STREQUAL "EXECUTABLE")
         get_target_property(libraries ${target} LINK_LIBRARIES)

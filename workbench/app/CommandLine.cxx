@@ -184,7 +184,8 @@ std::optional<std::string> takeDefaultProfile(ProgramRequest& request, bool bPro
 
 } // namespace
 
-ProgramRequest parseCommandLine(int argc, char** argv, const SessionOptions& defaults) {
+ProgramRequest parseCommandLine(int argc, char** argv,
+                                const workbench_session::SessionOptions& defaults) {
     ProgramRequest request;
     request.options = defaults;
     opterr = 0;

@@ -12,7 +12,7 @@ namespace workbench_app {
 struct ProgramRequest {
     enum class Action { Run, Help, Version, Refuse };
     Action action = Action::Run;
-    SessionOptions options;
+    workbench_session::SessionOptions options;
     /// --script FILE; empty: the standard input.
     std::string scriptFile;
     bool scriptGiven = false;
@@ -21,7 +21,8 @@ struct ProgramRequest {
 };
 
 /// Reads the program's arguments over `defaults` (the installed files, the built add-on).
-ProgramRequest parseCommandLine(int argc, char** argv, const SessionOptions& defaults);
+ProgramRequest parseCommandLine(int argc, char** argv,
+                                const workbench_session::SessionOptions& defaults);
 
 /// The text of --help.
 std::string usageText(const char* pProgram);

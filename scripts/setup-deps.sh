@@ -24,6 +24,9 @@ PACKAGES=(
     clang-format
     dpkg-dev
     file
+    qt6-base-dev
+    xvfb
+    xdotool
 )
 
 missing=()

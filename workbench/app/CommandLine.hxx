@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
-#include "SessionOptions.hxx"
+#include <ProfileFolder.hxx>
+#include <SessionOptions.hxx>
 
 #include <optional>
 #include <string>
@@ -26,9 +27,5 @@ ProgramRequest parseCommandLine(int argc, char** argv,
 
 /// The text of --help.
 std::string usageText(const char* pProgram);
-
-/// The profile folder a person's settings live in when none is given: under
-/// $XDG_CONFIG_HOME, or ~/.config; none when neither names an absolute folder.
-std::optional<std::filesystem::path> defaultProfileDir();
 
 } // namespace workbench_app

@@ -5,6 +5,7 @@
 #include "DesktopSession.hxx"
 #include "LayoutWatch.hxx"
 #include "QtText.hxx"
+#include "SearchBoxView.hxx"
 #include "TextDocumentView.hxx"
 #include "ToolbarView.hxx"
 
@@ -128,6 +129,13 @@ void DesktopWindow::addViewMenu() {
     };
     addToolbarEntry(m_pMainToolbar);
     addToolbarEntry(m_pSearchToolbar);
+    pView->addSeparator();
+    // As a browser's search field is reached from the keyboard.
+    pView->addAction(QStringLiteral("Go to the &Search Box"), QKeySequence(Qt::CTRL | Qt::Key_K),
+                     this, [this] {
+                         if (m_pSearchToolbar->searchBox() && m_pSearchToolbar->isVisible())
+                             m_pSearchToolbar->searchBox()->setFocus(Qt::ShortcutFocusReason);
+                     });
 }
 
 void DesktopWindow::addLanguageMenu() {

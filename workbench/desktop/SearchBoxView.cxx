@@ -63,17 +63,34 @@ void SearchBoxView::refresh() {
     }
 }
 
+namespace {
+
+bool isEnter(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+} // namespace
+
 bool SearchBoxView::eventFilter(QObject* pWatched, QEvent* pEvent) {
-    if (pWatched == lineEdit() && pEvent->type() == QEvent::KeyPress) {
-        const int nKey = static_cast<QKeyEvent*>(pEvent)->key();
-        if (nKey == Qt::Key_Return || nKey == Qt::Key_Enter) {
-            if (m_xBox.is())
-                m_xBox->pressEnter();
-            m_aAfterInput();
-            return true;
-        }
+    if (pWatched == lineEdit() && pEvent->type() == QEvent::KeyPress &&
+        isEnter(*static_cast<QKeyEvent*>(pEvent))) {
+        enter();
+        return true;
     }
     return QComboBox::eventFilter(pWatched, pEvent);
+}
+
+void SearchBoxView::keyPressEvent(QKeyEvent* pEvent) {
+    if (!isEnter(*pEvent))
+        return QComboBox::keyPressEvent(pEvent);
+    enter();
+    pEvent->accept();
+}
+
+void SearchBoxView::enter() {
+    if (m_xBox.is())
+        m_xBox->pressEnter();
+    m_aAfterInput();
 }
 
 void SearchBoxView::typed(const QString& text) {

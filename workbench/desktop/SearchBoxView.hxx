@@ -26,8 +26,12 @@ protected:
     /// Enter in the edit line is the host's Enter only: the combo box's own handling would pick
     /// a list entry that matches the text, and search twice.
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    /// The same for keys the box takes while it has the focus itself (reached by a shortcut, or
+    /// by Tab): it hands them to its edit line past any filter.
+    void keyPressEvent(QKeyEvent* pEvent) override;
 
 private:
+    void enter();
     void typed(const QString& text);
     void picked(int nIndex);
 

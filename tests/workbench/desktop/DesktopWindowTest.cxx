@@ -102,8 +102,10 @@ TEST_F(DesktopSuite, TypingAndEnterInTheBoxSearchesTheWebAndKeepsTheTermInTheHis
     DesktopWindow& window = startWindow();
     workbench_desktop::SearchBoxView& box = *window.searchToolbar().searchBox();
     box.lineEdit()->clear();
-    typeText(*box.lineEdit(), QString::fromUtf8("Kepler Zürich"));
-    QTest::keyClick(box.lineEdit(), Qt::Key_Return);
+    // The keys reach the box itself, as with the focus put there by Ctrl+K.
+    QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
+    typeText(box, QString::fromUtf8("Kepler Zürich"));
+    QTest::keyClick(&box, Qt::Key_Return);
     settle();
 
     const auto launches = m_pRecorder->waitForLaunches(1);

@@ -5,7 +5,7 @@
 #include "WorkbenchWindow.hxx"
 
 #include <ToolbarItemNames.hxx>
-#include <services/ui/Toolbar.hxx>
+#include <services/ui/toolbars/Toolbar.hxx>
 
 #include <string>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <OpenedDocument.hxx>
-#include <services/menu/ContextMenu.hxx>
+#include <services/ui/menus/ContextMenu.hxx>
 
 #include <optional>
 

@@ -13,9 +13,9 @@
 #include <ToolbarItemNames.hxx>
 
 #include <services/configuration/UserSettings.hxx>
-#include <services/menu/OpenContextMenu.hxx>
-#include <services/ui/LayoutManager.hxx>
-#include <services/ui/ModuleToolbarStore.hxx>
+#include <services/ui/menus/OpenContextMenu.hxx>
+#include <services/ui/layout/LayoutManager.hxx>
+#include <services/ui/toolbars/ModuleToolbarStore.hxx>
 
 #include <QActionGroup>
 #include <QCloseEvent>

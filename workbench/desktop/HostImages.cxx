@@ -4,8 +4,8 @@
 #include "QtText.hxx"
 
 #include <services/graphic/GraphicUrl.hxx>
-#include <services/ui/ImageManager.hxx>
-#include <services/ui/UIConfigurationManager.hxx>
+#include <services/ui/uiconfig/ImageManager.hxx>
+#include <services/ui/uiconfig/UIConfigurationManager.hxx>
 
 namespace workbench_desktop {
 

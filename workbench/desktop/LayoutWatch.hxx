@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
-#include <services/ui/LayoutManager.hxx>
+#include <services/ui/layout/LayoutManager.hxx>
 
 #include <vost/WeakImplHelper.hxx>
 #include <vost/frame/XLayoutManagerListener.hxx>

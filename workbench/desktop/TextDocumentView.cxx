@@ -3,7 +3,7 @@
 
 #include "QtText.hxx"
 
-#include <services/text/TextBody.hxx>
+#include <services/documents/text/TextBody.hxx>
 
 #include <QContextMenuEvent>
 #include <QTextBlock>

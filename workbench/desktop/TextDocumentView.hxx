@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
-#include <services/text/TextController.hxx>
-#include <services/text/TextDocument.hxx>
+#include <services/documents/text/TextController.hxx>
+#include <services/documents/text/TextDocument.hxx>
 
 #include <QPlainTextEdit>
 

@@ -8,7 +8,7 @@
 
 #include <ToolbarItemNames.hxx>
 
-#include <services/ui/LayoutManager.hxx>
+#include <services/ui/layout/LayoutManager.hxx>
 #include <services/ui/controls/ToolbarButton.hxx>
 #include <services/ui/controls/ToolbarItemFields.hxx>
 

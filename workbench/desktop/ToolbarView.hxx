@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
-#include <services/frame/Frame.hxx>
-#include <services/ui/Toolbar.hxx>
+#include <services/documents/frame/Frame.hxx>
+#include <services/ui/toolbars/Toolbar.hxx>
 
 #include <QToolBar>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
-#include <services/frame/Frame.hxx>
-#include <services/text/TextController.hxx>
-#include <services/text/TextDocument.hxx>
+#include <services/documents/frame/Frame.hxx>
+#include <services/documents/text/TextController.hxx>
+#include <services/documents/text/TextDocument.hxx>
 
 #include <string>
 #include <vector>

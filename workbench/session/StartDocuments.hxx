@@ -4,7 +4,7 @@
 #include "OpenedDocument.hxx"
 #include "SessionOptions.hxx"
 
-#include <services/HostContext.hxx>
+#include <services/core/HostContext.hxx>
 
 #include <functional>
 #include <memory>

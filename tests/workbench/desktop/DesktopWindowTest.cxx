@@ -10,8 +10,8 @@
 #include <ToolbarItemNames.hxx>
 #include <ToolbarView.hxx>
 
-#include <services/text/TextBody.hxx>
-#include <services/ui/LayoutManager.hxx>
+#include <services/documents/text/TextBody.hxx>
+#include <services/ui/layout/LayoutManager.hxx>
 
 #include <vost/LiveObjects.hxx>
 

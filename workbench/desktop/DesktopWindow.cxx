@@ -13,8 +13,8 @@
 #include <ToolbarItemNames.hxx>
 
 #include <services/configuration/UserSettings.hxx>
-#include <services/ui/menus/OpenContextMenu.hxx>
 #include <services/ui/layout/LayoutManager.hxx>
+#include <services/ui/menus/OpenContextMenu.hxx>
 #include <services/ui/toolbars/ModuleToolbarStore.hxx>
 
 #include <QActionGroup>

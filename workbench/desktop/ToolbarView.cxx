@@ -8,9 +8,9 @@
 
 #include <ToolbarItemNames.hxx>
 
-#include <services/ui/layout/LayoutManager.hxx>
 #include <services/ui/controls/ToolbarButton.hxx>
 #include <services/ui/controls/ToolbarItemFields.hxx>
+#include <services/ui/layout/LayoutManager.hxx>
 
 namespace workbench_desktop {
 

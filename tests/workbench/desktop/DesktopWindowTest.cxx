@@ -10,6 +10,7 @@
 #include <ToolbarItemNames.hxx>
 #include <ToolbarView.hxx>
 
+#include <services/configuration/UserSettings.hxx>
 #include <services/documents/text/TextBody.hxx>
 #include <services/ui/layout/LayoutManager.hxx>
 
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTest>
 #include <QTextBlock>
@@ -257,6 +259,53 @@ TEST_F(DesktopSuite, ASecondWindowFromTheFileMenuWorksOnItsOwnAndLeavesNothingOn
     settle();
     EXPECT_EQ(session().windows().size(), 1u);
     EXPECT_EQ(vost::getLiveObjectCount(), nLiveBefore);
+}
+
+TEST_F(DesktopSuite, SpreadsheetsAndDrawingsShowTheirContentReadOnly) {
+    struct KindCase {
+        const char* kind;
+        QString shown;
+    };
+    for (const KindCase& c :
+         {KindCase{"spreadsheet", QString::fromUtf8("Zürich | Switzerland")},
+          KindCase{"drawing", QStringLiteral("shape: Sunrise over the hills")}}) {
+        SCOPED_TRACE(c.kind);
+        DesktopWindow& window = session().openNew(*workbench_session::findDocumentKind(c.kind));
+        settle();
+        EXPECT_EQ(window.textView(), nullptr);
+        auto* pContent = dynamic_cast<QPlainTextEdit*>(window.centralWidget());
+        ASSERT_NE(pContent, nullptr);
+        EXPECT_TRUE(pContent->isReadOnly());
+        EXPECT_TRUE(pContent->toPlainText().contains(c.shown))
+            << pContent->toPlainText().toStdString();
+        EXPECT_TRUE(window.searchToolbar().isVisible());
+        session().close(window);
+        settle();
+    }
+}
+
+TEST_F(DesktopSuite, TheLanguageMenuStoresTheLanguageForTheNextStart) {
+    DesktopWindow& window = startWindow();
+    workbench::HostContext& host = *session().hostSession().host().context;
+    const std::string running = workbench::runningLanguage(host);
+    QMenu* pLanguage = nullptr;
+    for (QAction* pMenu : window.menuBar()->actions())
+        if (pMenu->text() == QStringLiteral("&Language"))
+            pLanguage = pMenu->menu();
+    ASSERT_NE(pLanguage, nullptr);
+    QAction* pOther = nullptr;
+    QAction* pRunning = nullptr;
+    for (QAction* pEntry : pLanguage->actions())
+        (pEntry->text().toStdString() == running ? pRunning : pOther) = pEntry;
+    ASSERT_NE(pOther, nullptr) << "the host has one language only";
+    ASSERT_NE(pRunning, nullptr);
+
+    pOther->trigger();
+    EXPECT_EQ(workbench::storedLocale(host), pOther->text().toStdString());
+    EXPECT_EQ(workbench::runningLanguage(host), running);
+    EXPECT_TRUE(window.statusBar()->currentMessage().contains(QStringLiteral("next start")));
+    pRunning->trigger();
+    EXPECT_EQ(workbench::storedLocale(host), running);
 }
 
 TEST_F(DesktopSuite, AFileThatCannotBeOpenedIsToldAndTheSessionGoesOn) {

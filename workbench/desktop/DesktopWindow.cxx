@@ -62,7 +62,7 @@ DesktopWindow::DesktopWindow(DesktopSession& session, ws::OpenedDocument documen
     setCentralWidget(documentWidget());
     addMenus();
     statusBar()->showMessage(QStringLiteral("Ready"));
-    if (const Reference<wb::LayoutManager>& xLayout = m_aDocument.frame->layoutManager();
+    if (const Reference<wb::LayoutManager> xLayout = wb::ownLayoutManager(m_aDocument.frame);
         xLayout.is()) {
         m_xLayoutWatch = new LayoutWatch(xLayout, afterInput);
         xLayout->addLayoutManagerEventListener(
@@ -121,7 +121,8 @@ void DesktopWindow::addViewMenu() {
             pEntry->setChecked(pToolbar->isVisibleTo(pToolbar->parentWidget()));
         });
         connect(pEntry, &QAction::triggered, this, [this, pToolbar](bool bShow) {
-            if (const Reference<wb::LayoutManager>& xLayout = m_aDocument.frame->layoutManager();
+            if (const Reference<wb::LayoutManager> xLayout =
+                    wb::ownLayoutManager(m_aDocument.frame);
                 xLayout.is())
                 xLayout->setVisibleAsUser(toOUString(pToolbar->objectName()), bShow);
             m_rSession.afterInput();

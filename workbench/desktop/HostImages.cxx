@@ -5,6 +5,7 @@
 
 #include <services/graphic/GraphicUrl.hxx>
 #include <services/ui/uiconfig/ImageManager.hxx>
+#include <services/ui/uiconfig/ModuleUIConfigurations.hxx>
 #include <services/ui/uiconfig/UIConfigurationManager.hxx>
 
 namespace workbench_desktop {
@@ -18,8 +19,8 @@ constexpr std::int16_t SMALL_IMAGE = 0;
 
 QIcon commandIcon(const std::shared_ptr<workbench::HostContext>& context, const std::string& module,
                   const vost::OUString& command) {
-    const auto xManager =
-        context->uiConfigurations.managerOf(context, vost::OUString::fromUtf8(module));
+    const auto xManager = workbench::ModuleUIConfigurations::of(*context).managerOf(
+        context, vost::OUString::fromUtf8(module));
     const auto xImages = xManager.is() ? xManager->getImageManager() : nullptr;
     const auto* pImages = dynamic_cast<const workbench::ImageManager*>(xImages.get());
     const auto image = pImages ? pImages->imageOf(SMALL_IMAGE, command) : std::nullopt;

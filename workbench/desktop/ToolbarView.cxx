@@ -40,7 +40,7 @@ ToolbarView::ToolbarView(const QString& title, std::shared_ptr<wb::HostContext> 
 
 void ToolbarView::refresh() {
     const Reference<wb::LayoutManager> xLayout =
-        m_xFrame.is() ? m_xFrame->layoutManager() : Reference<wb::LayoutManager>();
+        m_xFrame.is() ? wb::ownLayoutManager(m_xFrame) : Reference<wb::LayoutManager>();
     const auto shown =
         xLayout.is() ? xLayout->shownToolbar(m_aResourceUrl) : wb::LayoutManager::ShownToolbar{};
     if (!shown.toolbar.is() || shown.toolbar.get() != m_xShown.get() ||

@@ -3,6 +3,8 @@
 
 #include "LeakCheck.hxx"
 
+#include <services/core/InstallLayout.hxx>
+
 #include <vost/Exceptions.hxx>
 
 namespace workbench_session {

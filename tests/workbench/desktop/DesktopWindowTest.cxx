@@ -36,8 +36,7 @@ using workbench_session::TOGGLE_COMMAND;
 
 /// The host's own word on whether the window's search toolbar is shown.
 bool hostShowsSearchToolbar(const DesktopWindow& window) {
-    return window.document()
-        .frame->layoutManager()
+    return workbench::ownLayoutManager(window.document().frame)
         ->shownToolbar(vost::OUString(SEARCH_TOOLBAR))
         .visible;
 }

@@ -136,7 +136,10 @@ function(_vost_precompiled_headers_of target out)
     endif()
     get_target_property(sources ${target} SOURCES)
     get_target_property(precompiled ${target} PRECOMPILE_HEADERS)
-    if(options MATCHES "-fsanitize" OR NOT sources MATCHES "\\.cxx" OR precompiled)
+    # Qt's targets compile position independent code their own way (-fPIC in executables too),
+    # which a shared precompiled header made without it does not fit.
+    get_target_property(own ${target} VOST_OWN_COMPILE_SETTINGS)
+    if(options MATCHES "-fsanitize" OR NOT sources MATCHES "\\.cxx" OR precompiled OR own)
         return()
     endif()
     get_target_property(visibility ${target} CXX_VISIBILITY_PRESET)

@@ -18,7 +18,7 @@
 # The sanitizer options make any finding fatal and loud; they are inert in a build without
 # the matching sanitizer. Speed goals belong in bench/, so the timeout only guards hangs.
 set(VOST_TEST_LAYERS host addon workbench)
-set(VOST_TEST_AREAS app component core dispatch documents e2e engines faults menu model options
+set(VOST_TEST_AREAS app component core desktop dispatch documents e2e engines faults menu model options
     setup structure toolbar ui)
 
 # vost_test_name_prefix(<variable>): the name every test of the current folder starts with.

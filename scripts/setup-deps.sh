@@ -26,6 +26,9 @@ PACKAGES=(
     dpkg-dev
     file
     python3
+    qt6-base-dev
+    xvfb
+    xdotool
 )
 
 missing=()

@@ -107,7 +107,7 @@ public:
 private:
     testing_support::TempDir m_aFolder;
     void* m_pAddon = nullptr;
-    workbench_app::SessionOptions m_aOptions;
+    workbench_session::SessionOptions m_aOptions;
     CountingBuffer m_aCount;
     std::ostream m_aOut;
     CommandChannel m_aLines;

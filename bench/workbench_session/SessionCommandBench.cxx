@@ -26,7 +26,7 @@ std::filesystem::path writeDocument(const std::filesystem::path& folder, int nPa
 /// 3 has 100,000.
 session_bench::DrivenSession& session() {
     static session_bench::DrivenSession s(
-        [](workbench_app::SessionOptions& rOptions, const std::filesystem::path& rFolder) {
+        [](workbench_session::SessionOptions& rOptions, const std::filesystem::path& rFolder) {
             rOptions.urlHandler = "true";
             for (const int nParagraphs : {10, 1000, 100000})
                 rOptions.files.push_back(writeDocument(rFolder, nParagraphs));

@@ -25,7 +25,7 @@ const std::string OPEN_TEXT_WINDOW = "open text search for this";
 /// The session, on the default document, with a URL handler that does nothing.
 session_bench::DrivenSession& session() {
     static session_bench::DrivenSession s(
-        [](workbench_app::SessionOptions& rOptions, const std::filesystem::path&) {
+        [](workbench_session::SessionOptions& rOptions, const std::filesystem::path&) {
             rOptions.urlHandler = "true";
         });
     return s;

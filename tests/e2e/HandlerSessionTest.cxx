@@ -39,7 +39,7 @@ TEST(HandlerSessionTest, AHandlersOutputComesBeforeThePromptAndOneThatDoesNotEnd
     // Kept mapped for the rest of the process, as InProcessSessionTest explains.
     ASSERT_NE(dlopen(TREVIK_ADDON_LIBRARY, RTLD_NOW | RTLD_LOCAL), nullptr) << dlerror();
     const testing_support::TempDir profile;
-    workbench_app::SessionOptions options =
+    workbench_session::SessionOptions options =
         testing_support::installedSessionOptions(profile.path());
     options.urlHandler = PROBE_HANDLER;
     options.handlerTimeout = std::chrono::seconds(1);

@@ -34,7 +34,7 @@ TEST(InProcessSessionTest, AFailingHostCallAndABadLineLeaveTheSessionGoingToItsE
     const AddonKeptLoaded addon;
     ASSERT_TRUE(addon.isLoaded()) << dlerror();
     const testing_support::TempDir profile;
-    workbench_app::SessionOptions options =
+    workbench_session::SessionOptions options =
         testing_support::installedSessionOptions(profile.path());
     // The first web search's call of the shell-execute service fails.
     options.onHostCreated = [](workbench::StandInHost& host) {
@@ -58,7 +58,7 @@ TEST(InProcessSessionTest, AFailingHostCallAndABadLineLeaveTheSessionGoingToItsE
 
 TEST(InProcessSessionTest, AWindowThatFailsToCloseDoesNotStopTheHostFromEnding) {
     const testing_support::TempDir profile;
-    workbench_app::SessionOptions options =
+    workbench_session::SessionOptions options =
         testing_support::installedSessionOptions(profile.path());
     options.addonLibrary = profile.path() / "no-add-on.so";
     options.onHostCreated = [](workbench::StandInHost& host) {
@@ -97,7 +97,7 @@ private:
 
 TEST(InProcessSessionTest, AHostFailureThatEndsACommandIsJournaledAsTheInputLoopJournalsIt) {
     const testing_support::TempDir profile;
-    workbench_app::SessionOptions options =
+    workbench_session::SessionOptions options =
         testing_support::installedSessionOptions(profile.path());
     options.addonLibrary = profile.path() / "no-add-on.so";
     workbench::StandInHost* pHost = nullptr;

@@ -29,7 +29,8 @@ TEST(UnwritableProfileSession, TheAddonWorksAndItsFailedCommitIsReportedAsTheHos
     // A plain file where the profile folder should be: permissions would not stop root.
     const std::filesystem::path profile = folder.path() / "profile";
     testing_support::writeTextFile(profile, "a file\n");
-    const workbench_app::SessionOptions options = testing_support::installedSessionOptions(profile);
+    const workbench_session::SessionOptions options =
+        testing_support::installedSessionOptions(profile);
     std::istringstream script("list\nchoose 2\nlocale de\nview\n");
     std::ostringstream out;
     testing::internal::CaptureStderr();

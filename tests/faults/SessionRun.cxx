@@ -23,9 +23,9 @@ namespace fault_sweep {
 
 namespace {
 
-workbench_app::SessionOptions installedOptions(const SessionScenario& rScenario,
-                                               const std::filesystem::path& rProfile) {
-    const workbench_app::SessionOptions aDefaults =
+workbench_session::SessionOptions installedOptions(const SessionScenario& rScenario,
+                                                   const std::filesystem::path& rProfile) {
+    const workbench_session::SessionOptions aDefaults =
         testing_support::installedSessionOptions(rProfile);
     // The session's own program arguments, read as the program reads them.
     std::vector<std::string> aWords{"trevik-workbench"};
@@ -117,7 +117,7 @@ void readEndedHost(workbench::StandInHost& rHost, SessionRun& rRun) {
 
 void runScript(const SessionScenario& rScenario, const std::filesystem::path& rScript,
                const std::filesystem::path& rProfile, bool bCheckLeaks, SessionRun& rRun) {
-    workbench_app::SessionOptions aOptions = installedOptions(rScenario, rProfile);
+    workbench_session::SessionOptions aOptions = installedOptions(rScenario, rProfile);
     aOptions.checkLeaksBeforeUnloading = bCheckLeaks;
     aOptions.onHostCreated = [&rRun](workbench::StandInHost& rHost) {
         // Counted as the armed fault counts: from here on.

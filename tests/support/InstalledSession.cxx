@@ -8,9 +8,9 @@
 
 namespace testing_support {
 
-workbench_app::SessionOptions installedSessionOptions(const std::filesystem::path& profileDir) {
-    workbench_app::SessionOptions options =
-        workbench_app::sessionOptionsFor(stagedLayout(), profileDir);
+workbench_session::SessionOptions installedSessionOptions(const std::filesystem::path& profileDir) {
+    workbench_session::SessionOptions options =
+        workbench_session::sessionOptionsFor(stagedLayout(), profileDir);
     options.urlHandler = installedSetup(profileDir).urlHandler;
     return options;
 }

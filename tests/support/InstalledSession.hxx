@@ -10,6 +10,6 @@ namespace testing_support {
 /// A workbench session's options over the installed files of the host and the add-on (as
 /// installedSetup has them), on the profile `profileDir`, with the add-on loaded from the built
 /// library.
-workbench_app::SessionOptions installedSessionOptions(const std::filesystem::path& profileDir);
+workbench_session::SessionOptions installedSessionOptions(const std::filesystem::path& profileDir);
 
 } // namespace testing_support

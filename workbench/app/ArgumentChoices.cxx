@@ -44,7 +44,7 @@ ArgumentChoices argumentChoices(Session& session, std::string_view command) {
     if (command == "load")
         choices.fileName = true;
     else if (command == "open")
-        for (const DocumentKind& kind : documentKinds())
+        for (const workbench_session::DocumentKind& kind : workbench_session::documentKinds())
             choices.arguments.emplace_back(kind.name);
     else if (command == "help")
         for (const Command& each : allCommands())

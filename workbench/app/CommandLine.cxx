@@ -148,33 +148,12 @@ std::optional<std::string> emptyValueProblem(const ProgramRequest& request) {
     return std::nullopt;
 }
 
-/// An environment variable that names an absolute folder, or none.
-std::optional<std::filesystem::path> absoluteFolderIn(const char* pVariable) {
-    const char* pValue = std::getenv(pVariable);
-    if (!pValue || !std::filesystem::path(pValue).is_absolute())
-        return std::nullopt;
-    return std::filesystem::path(pValue);
-}
-
-} // namespace
-
-std::optional<std::filesystem::path> defaultProfileDir() {
-    // A relative XDG_CONFIG_HOME is not to be used, so says the convention; the home folder is.
-    if (const auto config = absoluteFolderIn("XDG_CONFIG_HOME"))
-        return *config / "trevik-workbench";
-    if (const auto home = absoluteFolderIn("HOME"))
-        return *home / ".config" / "trevik-workbench";
-    return std::nullopt;
-}
-
-namespace {
-
 /// The default profile, unless one was given or came with the defaults; a refusal when there
 /// is none to take.
 std::optional<std::string> takeDefaultProfile(ProgramRequest& request, bool bProfileGiven) {
     if (bProfileGiven || !request.options.profileDir.empty())
         return std::nullopt;
-    const std::optional<std::filesystem::path> profile = defaultProfileDir();
+    const std::optional<std::filesystem::path> profile = workbench_session::defaultProfileDir();
     if (!profile)
         return "cannot tell where your settings live: neither XDG_CONFIG_HOME nor HOME names an "
                "absolute folder; give one with --profile DIR";
@@ -184,7 +163,8 @@ std::optional<std::string> takeDefaultProfile(ProgramRequest& request, bool bPro
 
 } // namespace
 
-ProgramRequest parseCommandLine(int argc, char** argv, const SessionOptions& defaults) {
+ProgramRequest parseCommandLine(int argc, char** argv,
+                                const workbench_session::SessionOptions& defaults) {
     ProgramRequest request;
     request.options = defaults;
     opterr = 0;

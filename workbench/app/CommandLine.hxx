@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
-#include "SessionOptions.hxx"
+#include <ProfileFolder.hxx>
+#include <SessionOptions.hxx>
 
 #include <optional>
 #include <string>
@@ -12,7 +13,7 @@ namespace workbench_app {
 struct ProgramRequest {
     enum class Action { Run, Help, Version, Refuse };
     Action action = Action::Run;
-    SessionOptions options;
+    workbench_session::SessionOptions options;
     /// --script FILE; empty: the standard input.
     std::string scriptFile;
     bool scriptGiven = false;
@@ -21,13 +22,10 @@ struct ProgramRequest {
 };
 
 /// Reads the program's arguments over `defaults` (the installed files, the built add-on).
-ProgramRequest parseCommandLine(int argc, char** argv, const SessionOptions& defaults);
+ProgramRequest parseCommandLine(int argc, char** argv,
+                                const workbench_session::SessionOptions& defaults);
 
 /// The text of --help.
 std::string usageText(const char* pProgram);
-
-/// The profile folder a person's settings live in when none is given: under
-/// $XDG_CONFIG_HOME, or ~/.config; none when neither names an absolute folder.
-std::optional<std::filesystem::path> defaultProfileDir();
 
 } // namespace workbench_app

@@ -122,7 +122,7 @@ private:
     }
 
     void drawCurrentWindow() {
-        const SessionOptions& options = m_rSession.options();
+        const workbench_session::SessionOptions& options = m_rSession.options();
         if (options.quiet)
             return;
         if (m_rSession.hasWindow())
@@ -141,8 +141,8 @@ private:
 
 } // namespace
 
-int runSession(const SessionOptions& options, LineSource& commands, std::ostream& out,
-               std::ostream& errors) {
+int runSession(const workbench_session::SessionOptions& options, LineSource& commands,
+               std::ostream& out, std::ostream& errors) {
     std::size_t nFailures = 0;
     const std::int64_t nObjectsBefore = vost::getLiveObjectCount();
     {
@@ -161,11 +161,13 @@ int runSession(const SessionOptions& options, LineSource& commands, std::ostream
     return nFailures ? 1 : 0;
 }
 
-int runSession(const SessionOptions& options, LineSource& commands, std::ostream& out) {
+int runSession(const workbench_session::SessionOptions& options, LineSource& commands,
+               std::ostream& out) {
     return runSession(options, commands, out, out);
 }
 
-int runSession(const SessionOptions& options, std::istream& commands, std::ostream& out) {
+int runSession(const workbench_session::SessionOptions& options, std::istream& commands,
+               std::ostream& out) {
     ScriptLines lines(commands);
     return runSession(options, lines, out);
 }

@@ -15,11 +15,13 @@ namespace workbench_app {
 /// when the start or a script's line failed, 0 otherwise (a person at a terminal sees each
 /// refusal as it comes).
 /// Refusals and the host's messages go to `errors`, the drawing to `out`.
-int runSession(const SessionOptions& options, LineSource& commands, std::ostream& out,
-               std::ostream& errors);
+int runSession(const workbench_session::SessionOptions& options, LineSource& commands,
+               std::ostream& out, std::ostream& errors);
 /// The same with everything on `out`.
-int runSession(const SessionOptions& options, LineSource& commands, std::ostream& out);
+int runSession(const workbench_session::SessionOptions& options, LineSource& commands,
+               std::ostream& out);
 /// The same for a script read from `commands`.
-int runSession(const SessionOptions& options, std::istream& commands, std::ostream& out);
+int runSession(const workbench_session::SessionOptions& options, std::istream& commands,
+               std::ostream& out);
 
 } // namespace workbench_app

@@ -2,12 +2,9 @@
 #include "Session.hxx"
 
 #include "CommandError.hxx"
-#include "DocumentKinds.hxx"
-#include "LeakCheck.hxx"
-#include "TextFile.hxx"
 #include "VisibleText.hxx"
 
-#include <services/core/InstallLayout.hxx>
+#include <StartDocuments.hxx>
 
 #include <vost/Exceptions.hxx>
 
@@ -18,104 +15,44 @@ namespace workbench_app {
 
 namespace {
 
-/// A session runs for as long as a person likes; its journal keeps the newest entries.
-constexpr std::size_t JOURNAL_CAPACITY = 10000;
-
-workbench::HostSetup hostSetup(const SessionOptions& options,
-                               const std::shared_ptr<QueryBoxAnswers>& pAnswers) {
-    workbench::HostSetup setup;
+workbench_session::AskYesNo askThrough(const workbench_session::SessionOptions& options,
+                                       const std::shared_ptr<QueryBoxAnswers>& pAnswers) {
     std::istream* pTerminal = options.scripted ? nullptr : &std::cin;
-    setup.askYesNo = [pAnswers, pTerminal](const std::string& caption, const std::string& message) {
+    return [pAnswers, pTerminal](const std::string& caption, const std::string& message) {
         return pAnswers->ask(caption, message, pTerminal);
     };
-    setup.programDir = options.programDir;
-    setup.profileDir = options.profileDir;
-    setup.installedConfigDirs = {options.hostConfigDir};
-    setup.urlHandler = options.urlHandler;
-    setup.journalCapacity = JOURNAL_CAPACITY;
-    return setup;
-}
-
-void reportNotLoaded(const workbench::ComponentLoadError& error, std::ostream& out) {
-    out << "The add-on is not loaded: " << error.what() << "\n"
-        << "The workbench goes on without it.\n";
-}
-
-/// The add-on's library, or none when it cannot be loaded: the host goes on without it.
-std::unique_ptr<workbench::ComponentLibrary> loadAddon(const SessionOptions& options,
-                                                       std::ostream& out) {
-    try {
-        return workbench::ComponentLibrary::open(options.addonLibrary);
-    } catch (const workbench::ComponentLoadError& error) {
-        reportNotLoaded(error, out);
-        return nullptr;
-    }
 }
 
 } // namespace
 
-Session::Session(const SessionOptions& options, std::ostream& out, std::ostream& errors)
+Session::Session(const workbench_session::SessionOptions& options, std::ostream& out,
+                 std::ostream& errors)
     : m_aOptions(options), m_rOut(out), m_rErrors(errors),
-      m_pAnswers(std::make_shared<QueryBoxAnswers>(out)), m_pLibrary(loadAddon(options, errors)) {
-    workbench::HostSetup setup = hostSetup(options, m_pAnswers);
-    if (m_pLibrary)
-        workbench::installComponentData(setup, options.addonDataDir);
-    m_aHost = workbench::createStandInHost(std::move(setup));
-    if (m_aOptions.onHostCreated)
-        m_aOptions.onHostCreated(m_aHost);
-    installAddon();
-    if (m_pLibrary)
-        m_pEngines = std::make_unique<workbench::SearchEngines>(m_aHost.context);
+      m_pAnswers(std::make_shared<QueryBoxAnswers>(out)),
+      m_aHostSession(m_aOptions, askThrough(m_aOptions, m_pAnswers), errors) {
     openStartDocuments();
 }
 
-Session::~Session() {
-    closeAllWindows();
-    endHost();
-    if (m_aOptions.onHostEnded)
-        m_aOptions.onHostEnded(m_aHost);
-    m_pEngines.reset();
-    m_aHost = {};
-    if (m_aOptions.checkLeaksBeforeUnloading)
-        checkLeaksNow();
-    m_pLibrary.reset();
-}
-
-void Session::installAddon() {
-    if (!m_pLibrary)
-        return;
-    try {
-        m_pLibrary->install(m_aHost);
-    } catch (const workbench::ComponentLoadError& error) {
-        reportNotLoaded(error, m_rErrors);
-        m_pLibrary.reset();
-    }
-}
+Session::~Session() { closeAllWindows(); }
 
 void Session::openStartDocuments() {
-    const std::vector<std::filesystem::path> files =
-        m_aOptions.files.empty() ? std::vector{m_aOptions.defaultDocument} : m_aOptions.files;
-    for (const std::filesystem::path& file : files) {
-        try {
-            addWindow(openTextFile(m_aHost.context, file));
-        } catch (const TextFileError& error) {
-            m_rErrors << "error: " << visibleText(error.what()) << "\n";
-            ++m_nStartupFailures;
-        } catch (const vost::Exception& error) {
-            m_rErrors << "error: opening " << visibleText(file.string())
-                      << ": the host failed: " << error.Message.toUtf8() << "\n";
-            ++m_nStartupFailures;
-        }
-    }
+    m_nStartupFailures = workbench_session::openStartDocuments(
+        m_aOptions, host().context,
+        [this](workbench_session::OpenedDocument document) { addWindow(std::move(document)); },
+        [this](const std::string& problem) {
+            m_rErrors << "error: " << visibleText(problem) << "\n";
+        });
 }
 
 workbench::SearchEngines& Session::engines() {
-    if (!m_pEngines)
+    workbench::SearchEngines* pEngines = m_aHostSession.engines();
+    if (!pEngines)
         throw CommandError("the add-on is not loaded, so there are no search engines to choose");
-    return *m_pEngines;
+    return *pEngines;
 }
 
-WorkbenchWindow& Session::addWindow(WorkbenchWindow window) {
+WorkbenchWindow& Session::addWindow(workbench_session::OpenedDocument document) {
+    WorkbenchWindow window(std::move(document));
     window.number = ++m_nLastNumber;
     if (window.title.empty())
         window.title = "Untitled " + std::to_string(window.number);
@@ -172,16 +109,6 @@ void Session::closeAllWindows() {
             m_rErrors << "error: closing window " << nNumber
                       << ": the host failed: " << error.Message.toUtf8() << "\n";
         }
-    }
-}
-
-void Session::endHost() {
-    if (!m_aHost.context)
-        return;
-    try {
-        m_aHost.close();
-    } catch (const vost::Exception& error) {
-        m_rErrors << "error: ending the host: " << error.Message.toUtf8() << "\n";
     }
 }
 

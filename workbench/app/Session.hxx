@@ -2,11 +2,11 @@
 #pragma once
 
 #include "QueryBoxAnswers.hxx"
-#include "SessionOptions.hxx"
 #include "WorkbenchWindow.hxx"
 
-#include <services/component/ComponentLibrary.hxx>
-#include <services/engines/SearchEngines.hxx>
+#include <HostSession.hxx>
+#include <OpenedDocument.hxx>
+#include <SessionOptions.hxx>
 
 #include <memory>
 #include <ostream>
@@ -15,9 +15,9 @@
 
 namespace workbench_app {
 
-/// One run of the workbench: a stand-in host with the add-on installed, its windows, and what
-/// the person has open in them. It starts as the host starts (see the constructor) and ends as
-/// the host ends: every window closes, the host closes, then the add-on's library is unloaded.
+/// One run of the workbench: a stand-in host with the add-on installed (HostSession), its
+/// windows, and what the person has open in them. It ends as the host ends: every window
+/// closes, then the host session ends.
 class Session {
 public:
     /// Sets the host up on the options' files and profile, loads and installs the add-on (a
@@ -25,23 +25,24 @@ public:
     /// opens the files given or the default document. A file that cannot be opened is reported
     /// and counted as a failure. The drawing goes to `out`; refusals and the host's messages to
     /// `errors`.
-    Session(const SessionOptions& options, std::ostream& out, std::ostream& errors);
+    Session(const workbench_session::SessionOptions& options, std::ostream& out,
+            std::ostream& errors);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    const SessionOptions& options() const { return m_aOptions; }
-    workbench::StandInHost& host() { return m_aHost; }
+    const workbench_session::SessionOptions& options() const { return m_aOptions; }
+    workbench::StandInHost& host() { return m_aHostSession.host(); }
     std::ostream& out() { return m_rOut; }
     std::ostream& errors() { return m_rErrors; }
-    bool hasAddon() const { return m_pLibrary != nullptr; }
+    bool hasAddon() const { return m_aHostSession.hasAddon(); }
     QueryBoxAnswers& queryBoxAnswers() { return *m_pAnswers; }
     std::size_t startupFailures() const { return m_nStartupFailures; }
     /// The host's options for the add-on's search engines; CommandError without the add-on.
     workbench::SearchEngines& engines();
 
     /// Opens a new window and makes it the current one.
-    WorkbenchWindow& addWindow(WorkbenchWindow window);
+    WorkbenchWindow& addWindow(workbench_session::OpenedDocument document);
     /// The current window; CommandError when none is open.
     WorkbenchWindow& currentWindow();
     bool hasWindow() const { return m_nCurrent < m_aWindows.size(); }
@@ -55,21 +56,17 @@ public:
     bool quitRequested() const { return m_bQuit; }
 
 private:
-    void installAddon();
     void openStartDocuments();
     void closeAllWindows();
-    void endHost();
     /// A description of the open windows' numbers, for messages.
     std::string openNumbers() const;
 
-    const SessionOptions m_aOptions;
+    const workbench_session::SessionOptions m_aOptions;
     std::ostream& m_rOut;
     std::ostream& m_rErrors;
     /// Shared with the host's message boxes, which ask through it.
     std::shared_ptr<QueryBoxAnswers> m_pAnswers;
-    std::unique_ptr<workbench::ComponentLibrary> m_pLibrary;
-    workbench::StandInHost m_aHost;
-    std::unique_ptr<workbench::SearchEngines> m_pEngines;
+    workbench_session::HostSession m_aHostSession;
     std::vector<std::unique_ptr<WorkbenchWindow>> m_aWindows;
     std::size_t m_nCurrent = 0;
     int m_nLastNumber = 0;

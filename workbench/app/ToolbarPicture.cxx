@@ -20,19 +20,8 @@ namespace wb = workbench;
 
 namespace {
 
-constexpr char HOST_COMMAND_PROTOCOL[] = ".kiv:";
-
-bool isHostCommand(const wb::ToolbarItemFields& fields) {
-    return fields.commandUrl.toUtf8().starts_with(HOST_COMMAND_PROTOCOL);
-}
-
-/// An item shows its label, or else its command without the protocol, as its icon's tooltip
-/// would.
 std::string nameOf(const wb::ToolbarItemFields& fields) {
-    if (!fields.label.isEmpty())
-        return visibleText(fields.label.toUtf8());
-    const std::string command = visibleText(fields.commandUrl.toUtf8());
-    return command.substr(command.find(':') + 1);
+    return visibleText(workbench_session::shownNameOf(fields).toUtf8());
 }
 
 std::string checkedEntryOf(const wb::SearchButton& button) {
@@ -73,9 +62,7 @@ std::string pictureOf(const wb::ToolbarControl& control, const std::string& name
     if (const auto* pButton = dynamic_cast<const wb::SearchButton*>(&control))
         return "[" + name + ": " + checkedEntryOf(*pButton) + " v]";
     const auto* pButton = dynamic_cast<const wb::ToolbarButton*>(&control);
-    // The add-on's toggle on the main toolbar is a plain button that shows itself pressed.
-    const bool bToggle = pButton && (pButton->kind() == wb::ButtonKind::Toggle ||
-                                     control.commandUrl().equalsAscii(TOGGLE_COMMAND));
+    const bool bToggle = pButton && workbench_session::showsPressed(*pButton);
     if (bToggle)
         return std::string(control.isChecked() ? "[x] " : "[ ] ") + name;
     if (pButton && pButton->kind() == wb::ButtonKind::Image)
@@ -98,9 +85,9 @@ ItemPicture pictureOf(const wb::ToolbarItem& item, const wb::ToolbarControls& co
     const wb::ToolbarControl* pControl = controls.find(fields.commandUrl);
     if (!pControl)
         return {name};
-    // A control whose command nobody serves is greyed out. The stand-in host serves none of
-    // its own toolbar commands; marking them all would hide what the add-on's items show.
-    const bool bGreyedOut = !pControl->isEnabled() && !isHostCommand(fields);
+    // A control whose command nobody serves is greyed out.
+    const bool bGreyedOut =
+        !pControl->isEnabled() && !workbench_session::isHostCommand(fields.commandUrl);
     return {pictureOf(*pControl, name, nWidth) + (bGreyedOut ? GREYED_OUT_MARK : ""), bGreyedOut};
 }
 

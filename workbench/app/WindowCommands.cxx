@@ -16,16 +16,16 @@ namespace {
 
 std::string kindNames() {
     std::string names;
-    for (const DocumentKind& kind : documentKinds())
+    for (const workbench_session::DocumentKind& kind : workbench_session::documentKinds())
         names += (names.empty() ? "" : ", ") + std::string(kind.name);
     return names;
 }
 
-const DocumentKind& kindNamed(const std::string& name) {
-    if (const DocumentKind* pKind = findDocumentKind(name))
+const workbench_session::DocumentKind& kindNamed(const std::string& name) {
+    if (const workbench_session::DocumentKind* pKind = workbench_session::findDocumentKind(name))
         return *pKind;
     std::vector<std::string> candidates;
-    for (const DocumentKind& kind : documentKinds())
+    for (const workbench_session::DocumentKind& kind : workbench_session::documentKinds())
         candidates.emplace_back(kind.name);
     const std::vector<std::string> close = closeNames(name, candidates);
     throw CommandError("\"" + name + "\" is no kind of document" +
@@ -36,18 +36,19 @@ const DocumentKind& kindNamed(const std::string& name) {
 void open(Session& session, const Invocation& invocation) {
     if (invocation.words.empty())
         throw UsageError("needs the kind of document: " + kindNames());
-    const DocumentKind& kind = kindNamed(invocation.words.front());
+    const workbench_session::DocumentKind& kind = kindNamed(invocation.words.front());
     // The free text begins with the kind's word; what follows it is the document's text.
     const std::string_view text =
         trimBlanks(std::string_view(invocation.rest).substr(invocation.words.front().size()));
-    session.addWindow(openNewDocument(session.host().context, kind, std::string(text)));
+    session.addWindow(
+        workbench_session::openNewDocument(session.host().context, kind, std::string(text)));
 }
 
 void load(Session& session, const Invocation& invocation) {
     const std::string& file = requiredText(invocation, "the file to open");
     try {
-        session.addWindow(openTextFile(session.host().context, file));
-    } catch (const TextFileError& error) {
+        session.addWindow(workbench_session::openTextFile(session.host().context, file));
+    } catch (const workbench_session::TextFileError& error) {
         throw CommandError(error.what());
     }
 }

@@ -4,17 +4,17 @@
 #include "CommandError.hxx"
 #include "WorkbenchWindow.hxx"
 
+#include <ToolbarItemNames.hxx>
 #include <services/ui/toolbars/Toolbar.hxx>
 
 #include <string>
 
 namespace workbench_app {
 
-/// The add-on's commands behind the search toolbar's items and the main toolbar's toggle.
-inline constexpr char LOGO_COMMAND[] = "vnd.qir.search:SearchLogo";
-inline constexpr char SEARCH_BOX_COMMAND[] = "vnd.qir.search:SearchText";
-inline constexpr char SEARCH_BUTTON_COMMAND[] = "vnd.qir.search:SearchExecute";
-inline constexpr char TOGGLE_COMMAND[] = "vnd.qir.search:ToggleTrevikBar";
+using workbench_session::LOGO_COMMAND;
+using workbench_session::SEARCH_BOX_COMMAND;
+using workbench_session::SEARCH_BUTTON_COMMAND;
+using workbench_session::TOGGLE_COMMAND;
 
 /// Which of the window's toolbars a command works on.
 enum class WhichToolbar { Search, Main };

@@ -6,12 +6,7 @@ namespace workbench_app {
 void WorkbenchWindow::close() {
     menu.reset();
     historyOpen = searchTypesOpen = false;
-    if (frame.is())
-        frame->dispose();
-    textView.clear();
-    textDocument.clear();
-    view.clear();
-    frame.clear();
+    OpenedDocument::close();
 }
 
 } // namespace workbench_app

@@ -19,10 +19,10 @@ namespace {
 
 /// The files installed with the program, found from where it is: the same rule in the build
 /// tree's staging prefix as in an installed tree. Without its own path it finds none of them.
-workbench_app::SessionOptions installedDefaults() {
+workbench_session::SessionOptions installedDefaults() {
     try {
-        workbench_app::SessionOptions options =
-            workbench_app::sessionOptionsFor(workbench::InstallLayout::ofRunningProgram(), {});
+        workbench_session::SessionOptions options =
+            workbench_session::sessionOptionsFor(workbench::InstallLayout::ofRunningProgram(), {});
         options.checkLeaksBeforeUnloading = true;
         options.columns = workbench_app::terminalColumns();
         return options;

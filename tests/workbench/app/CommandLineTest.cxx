@@ -15,8 +15,8 @@ using workbench_app::ProgramRequest;
 
 /// The defaults the program starts from, with no profile: the command line or the
 /// environment gives one.
-workbench_app::SessionOptions programDefaults() {
-    workbench_app::SessionOptions defaults;
+workbench_session::SessionOptions programDefaults() {
+    workbench_session::SessionOptions defaults;
     defaults.addonLibrary = "/usr/lib/trevik.so";
     return defaults;
 }

@@ -63,7 +63,7 @@ std::string paragraphs(int nCount) {
 class DocumentDrawingTest : public ::testing::Test {
 protected:
     testing_support::TempDir profile;
-    workbench_app::SessionOptions options = hostWithoutAddon(profile.path());
+    workbench_session::SessionOptions options = hostWithoutAddon(profile.path());
 };
 
 TEST_F(DocumentDrawingTest, ControlCharactersOfTheTextAndOfFileNamesAreDrawnAsEscapes) {

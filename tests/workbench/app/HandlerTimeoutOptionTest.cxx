@@ -18,7 +18,7 @@ workbench_app::ProgramRequest parse(std::vector<std::string> words) {
     const int argc = static_cast<int>(argv.size());
     argv.push_back(nullptr);
     // What the program starts from: its add-on and a profile, so only the option is in question.
-    workbench_app::SessionOptions defaults;
+    workbench_session::SessionOptions defaults;
     defaults.addonLibrary = "/usr/lib/trevik/trevik.so";
     defaults.profileDir = "/home/someone/.config/trevik-workbench";
     return workbench_app::parseCommandLine(argc, argv.data(), defaults);

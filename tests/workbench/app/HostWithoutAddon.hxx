@@ -13,15 +13,15 @@
 
 namespace app_testing {
 
-inline workbench_app::SessionOptions hostWithoutAddon(const std::filesystem::path& profile) {
-    workbench_app::SessionOptions options =
-        workbench_app::sessionOptionsFor(testing_support::stagedLayout(), profile);
+inline workbench_session::SessionOptions hostWithoutAddon(const std::filesystem::path& profile) {
+    workbench_session::SessionOptions options =
+        workbench_session::sessionOptionsFor(testing_support::stagedLayout(), profile);
     options.addonLibrary = profile / "no-add-on.so";
     return options;
 }
 
 /// What a session running `script` shows.
-inline std::string outputOf(const workbench_app::SessionOptions& options,
+inline std::string outputOf(const workbench_session::SessionOptions& options,
                             const std::string& script) {
     std::istringstream lines(script);
     std::ostringstream out;

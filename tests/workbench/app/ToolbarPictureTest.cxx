@@ -57,8 +57,8 @@ TEST(ToolbarPictureTest, AWindowWithAGreyedOutControlExplainsTheMarkOnce) {
     testing_support::TestHost host;
     const OUString url(workbench_app::SEARCH_TOOLBAR);
     // The host has the add-on's toolbar, but no add-on to serve its commands.
-    workbench_app::WorkbenchWindow window = workbench_app::openNewDocument(
-        host.host().context, *workbench_app::findDocumentKind("text"), "text");
+    workbench_app::WorkbenchWindow window(workbench_session::openNewDocument(
+        host.host().context, *workbench_session::findDocumentKind("text"), "text"));
     ownLayoutManager(window.frame)->createElement(url);
     ownLayoutManager(window.frame)->showElement(url);
     std::ostringstream out;

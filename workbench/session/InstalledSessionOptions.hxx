@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-namespace workbench_app {
+namespace workbench_session {
 
 /// A session over the files of the host and the add-on installed below `layout`, on the profile
 /// `profileDir`: the add-on's library and data, the host's program folder and configuration, and
@@ -15,4 +15,4 @@ namespace workbench_app {
 SessionOptions sessionOptionsFor(const workbench::InstallLayout& layout,
                                  const std::filesystem::path& profileDir);
 
-} // namespace workbench_app
+} // namespace workbench_session

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-namespace workbench_app {
+namespace workbench_session {
 
 namespace {
 
@@ -74,4 +74,4 @@ std::vector<vost::OUString> readTextFile(const std::filesystem::path& file) {
     return paragraphs;
 }
 
-} // namespace workbench_app
+} // namespace workbench_session

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace workbench_app {
+namespace workbench_session {
 
 /// A file that cannot be opened as a text document; the message names the file and why.
 struct TextFileError : std::runtime_error {
@@ -20,4 +20,4 @@ struct TextFileError : std::runtime_error {
 /// (naming the line).
 std::vector<vost::OUString> readTextFile(const std::filesystem::path& file);
 
-} // namespace workbench_app
+} // namespace workbench_session

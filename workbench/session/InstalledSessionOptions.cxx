@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "InstalledSessionOptions.hxx"
 
-namespace workbench_app {
+namespace workbench_session {
 
 SessionOptions sessionOptionsFor(const workbench::InstallLayout& layout,
                                  const std::filesystem::path& profileDir) {
@@ -15,4 +15,4 @@ SessionOptions sessionOptionsFor(const workbench::InstallLayout& layout,
     return options;
 }
 
-} // namespace workbench_app
+} // namespace workbench_session

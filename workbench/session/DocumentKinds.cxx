@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace workbench_app {
+namespace workbench_session {
 
 using namespace vost;
 namespace wb = workbench;
@@ -60,8 +60,8 @@ std::vector<std::string> linesOf(const std::vector<OUString>& shapes) {
     return lines;
 }
 
-template <class Window> WorkbenchWindow adopt(const Window& window, const DocumentKind& kind) {
-    WorkbenchWindow adopted;
+template <class Window> OpenedDocument adopt(const Window& window, const DocumentKind& kind) {
+    OpenedDocument adopted;
     adopted.kind = std::string(kind.name);
     adopted.module = kind.module;
     adopted.frame = window.frame;
@@ -69,15 +69,15 @@ template <class Window> WorkbenchWindow adopt(const Window& window, const Docume
     return adopted;
 }
 
-WorkbenchWindow adoptText(const wb::TextWindow& window, const DocumentKind& kind) {
-    WorkbenchWindow adopted = adopt(window, kind);
+OpenedDocument adoptText(const wb::TextWindow& window, const DocumentKind& kind) {
+    OpenedDocument adopted = adopt(window, kind);
     adopted.textView = window.view;
     adopted.textDocument = window.document;
     return adopted;
 }
 
-WorkbenchWindow openContentless(const std::shared_ptr<wb::HostContext>& context,
-                                const DocumentKind& kind) {
+OpenedDocument openContentless(const std::shared_ptr<wb::HostContext>& context,
+                               const DocumentKind& kind) {
     if (std::string_view(kind.module) == wb::DATABASE_DOCUMENT_MODULE)
         return adopt(wb::openDatabaseWindow(context), kind);
     // The start centre is no document kind of its own; it shows as a window all the same.
@@ -96,36 +96,36 @@ const DocumentKind* findDocumentKind(std::string_view name) {
     return it == std::end(KINDS) ? nullptr : &*it;
 }
 
-WorkbenchWindow openNewDocument(const std::shared_ptr<wb::HostContext>& context,
-                                const DocumentKind& kind, const std::string& firstParagraph) {
+OpenedDocument openNewDocument(const std::shared_ptr<wb::HostContext>& context,
+                               const DocumentKind& kind, const std::string& firstParagraph) {
     if (std::string_view(kind.module) == wb::TEXT_DOCUMENT_MODULE) {
         wb::TextDocumentContent content;
         content.paragraphs.push_back(OUString::fromUtf8(firstParagraph));
         return adoptText(wb::openTextWindow(context, std::move(content)), kind);
     }
     if (std::string_view(kind.module) == wb::SPREADSHEET_DOCUMENT_MODULE) {
-        WorkbenchWindow window = adopt(wb::openSpreadsheetWindow(context, SAMPLE_CELLS), kind);
+        OpenedDocument window = adopt(wb::openSpreadsheetWindow(context, SAMPLE_CELLS), kind);
         window.contentLines = linesOf(SAMPLE_CELLS);
         return window;
     }
     if (std::string_view(kind.module) == wb::DRAWING_DOCUMENT_MODULE) {
-        WorkbenchWindow window = adopt(wb::openDrawingWindow(context, SAMPLE_SHAPES), kind);
+        OpenedDocument window = adopt(wb::openDrawingWindow(context, SAMPLE_SHAPES), kind);
         window.contentLines = linesOf(SAMPLE_SHAPES);
         return window;
     }
     return openContentless(context, kind);
 }
 
-WorkbenchWindow openTextFile(const std::shared_ptr<wb::HostContext>& context,
-                             const std::filesystem::path& file) {
+OpenedDocument openTextFile(const std::shared_ptr<wb::HostContext>& context,
+                            const std::filesystem::path& file) {
     wb::TextDocumentContent content;
     content.paragraphs = readTextFile(file);
     wb::FrameOptions options;
     options.origin = wb::DocumentOrigin::Loaded;
-    WorkbenchWindow window = adoptText(wb::openTextWindow(context, std::move(content), options),
-                                       *findDocumentKind("text"));
+    OpenedDocument window = adoptText(wb::openTextWindow(context, std::move(content), options),
+                                      *findDocumentKind("text"));
     window.title = file.filename().string();
     return window;
 }
 
-} // namespace workbench_app
+} // namespace workbench_session

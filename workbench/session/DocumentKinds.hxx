@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
-#include "WorkbenchWindow.hxx"
+#include "OpenedDocument.hxx"
 
 #include <services/core/HostContext.hxx>
 
@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace workbench_app {
+namespace workbench_session {
 
 /// A kind of document a person can open a new window of, by the name `open` takes.
 struct DocumentKind {
@@ -28,12 +28,12 @@ const DocumentKind* findDocumentKind(std::string_view name);
 
 /// A new window with a new document of `kind`. A text document holds `firstParagraph`, the
 /// other kinds hold a few sample cells or shapes; the document kinds without content hold none.
-WorkbenchWindow openNewDocument(const std::shared_ptr<workbench::HostContext>& context,
-                                const DocumentKind& kind, const std::string& firstParagraph);
+OpenedDocument openNewDocument(const std::shared_ptr<workbench::HostContext>& context,
+                               const DocumentKind& kind, const std::string& firstParagraph);
 
 /// A window showing the text file `file` as a text document opened from disk. Raises
 /// TextFileError when the file cannot be read as text.
-WorkbenchWindow openTextFile(const std::shared_ptr<workbench::HostContext>& context,
-                             const std::filesystem::path& file);
+OpenedDocument openTextFile(const std::shared_ptr<workbench::HostContext>& context,
+                            const std::filesystem::path& file);
 
-} // namespace workbench_app
+} // namespace workbench_session

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace workbench_app {
+namespace workbench_session {
 
 /// Everything a workbench session starts from: the command line's choices and the installed
 /// files of the host and the add-on.
@@ -51,4 +51,4 @@ struct SessionOptions {
     bool checkLeaksBeforeUnloading = false;
 };
 
-} // namespace workbench_app
+} // namespace workbench_session

@@ -13,7 +13,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-namespace workbench_app {
+namespace workbench_session {
 
 void checkLeaksNow() {
 #if defined(TREVIK_LSAN_ACTIVE)
@@ -21,4 +21,4 @@ void checkLeaksNow() {
 #endif
 }
 
-} // namespace workbench_app
+} // namespace workbench_session

@@ -5,8 +5,8 @@
 #include "HostOperations.hxx"
 #include "HostSetup.hxx"
 #include "Journal.hxx"
-#include "configuration/ProfileWarning.hxx"
 #include "UserInterfaceThread.hxx"
+#include "configuration/ProfileWarning.hxx"
 #include "document/DocumentEventHub.hxx"
 #include "system/HandlerRuns.hxx"
 #include "ui/ModuleToolbarStore.hxx"
@@ -49,6 +49,13 @@ struct HostContext {
     /// call can be made to fail. The detail is formatted only when the journal is read, so a
     /// call site passes its values as they are (host strings, numbers), not text made of them.
     void enter(HostOperation operation, JournalDetail detail = {},
+               std::string_view serviceName = {});
+    /// `enter`, for an operation on an object of the user-interface thread (ThreadAffinity): in
+    /// debug builds it first stops the process, naming the operation and both threads, unless
+    /// the call comes from the thread `owner` records. An operation that any thread may call,
+    /// since it hands its work to the user-interface thread (closing a window), takes the plain
+    /// `enter`.
+    void enter(const ThreadAffinity& owner, HostOperation operation, JournalDetail detail = {},
                std::string_view serviceName = {});
     /// Journals something the host did of its own accord.
     void note(HostEvent event, JournalDetail detail = {});

@@ -16,30 +16,31 @@ using namespace vost;
 
 ActionTriggerContainer::ActionTriggerContainer(std::shared_ptr<HostContext> context,
                                                std::vector<Any> entries)
-    : m_pContext(std::move(context)), m_aEntries(std::move(entries)) {}
+    : m_pContext(std::move(context)), m_aOwningThread(m_pContext->userInterface.affinity()),
+      m_aEntries(std::move(entries)) {}
 
 std::int32_t ActionTriggerContainer::getCount() {
-    m_pContext->enter("ActionTriggerContainer.getCount");
+    m_pContext->enter(m_aOwningThread, "ActionTriggerContainer.getCount");
     return static_cast<std::int32_t>(m_aEntries.size());
 }
 
 Any ActionTriggerContainer::getByIndex(std::int32_t nIndex) {
-    m_pContext->enter("ActionTriggerContainer.getByIndex", nIndex);
+    m_pContext->enter(m_aOwningThread, "ActionTriggerContainer.getByIndex", nIndex);
     return m_aEntries[checkedIndex(nIndex, m_aEntries.size(), self())];
 }
 
 void ActionTriggerContainer::replaceByIndex(std::int32_t nIndex, const Any& aElement) {
-    m_pContext->enter("ActionTriggerContainer.replaceByIndex", nIndex);
+    m_pContext->enter(m_aOwningThread, "ActionTriggerContainer.replaceByIndex", nIndex);
     m_aEntries[checkedIndex(nIndex, m_aEntries.size(), self())] = entryFrom(aElement);
 }
 
 void ActionTriggerContainer::insertByIndex(std::int32_t nIndex, const Any& aElement) {
-    m_pContext->enter("ActionTriggerContainer.insertByIndex", nIndex);
+    m_pContext->enter(m_aOwningThread, "ActionTriggerContainer.insertByIndex", nIndex);
     insertAtIndex(m_aEntries, nIndex, entryFrom(aElement), self());
 }
 
 void ActionTriggerContainer::removeByIndex(std::int32_t nIndex) {
-    m_pContext->enter("ActionTriggerContainer.removeByIndex", nIndex);
+    m_pContext->enter(m_aOwningThread, "ActionTriggerContainer.removeByIndex", nIndex);
     removeAtIndex(m_aEntries, nIndex, self());
 }
 
@@ -51,7 +52,7 @@ Reference<XInterface>
 ActionTriggerContainer::createInstanceWithArguments(const OUString& serviceName,
                                                     const Sequence<Any>&) {
     const std::string aName = serviceName.toUtf8();
-    m_pContext->enter("ActionTriggerContainer.createInstance", aName, aName);
+    m_pContext->enter(m_aOwningThread, "ActionTriggerContainer.createInstance", aName, aName);
     if (serviceName.equalsAscii(ACTION_TRIGGER_SERVICE))
         return Reference<XPropertySet>(new MenuEntry(m_pContext, MenuEntry::Kind::Trigger));
     if (serviceName.equalsAscii(ACTION_TRIGGER_SEPARATOR_SERVICE))
@@ -62,7 +63,7 @@ ActionTriggerContainer::createInstanceWithArguments(const OUString& serviceName,
 }
 
 Sequence<OUString> ActionTriggerContainer::getAvailableServiceNames() {
-    m_pContext->enter("ActionTriggerContainer.getAvailableServiceNames");
+    m_pContext->enter(m_aOwningThread, "ActionTriggerContainer.getAvailableServiceNames");
     return {ACTION_TRIGGER_SERVICE, ACTION_TRIGGER_CONTAINER_SERVICE,
             ACTION_TRIGGER_SEPARATOR_SERVICE};
 }

@@ -17,7 +17,8 @@ namespace workbench {
 /// entry's XPropertySet, and the factory of new entries, separators and empty submenus
 /// (an empty reference for any other service name). An element that holds no property set
 /// raises IllegalArgumentException. Operations "ActionTriggerContainer.<operation>"; both
-/// forms of createInstance are "ActionTriggerContainer.createInstance".
+/// forms of createInstance are "ActionTriggerContainer.createInstance". Like the menu, it
+/// belongs to the host's user-interface thread (ThreadAffinity).
 class ActionTriggerContainer
     : public vost::WeakImplHelper2<vost::XIndexContainer, vost::XMultiServiceFactory> {
 public:
@@ -44,6 +45,7 @@ private:
     vost::Any entryFrom(const vost::Any& aElement);
 
     std::shared_ptr<HostContext> m_pContext;
+    const ThreadAffinity m_aOwningThread;
     std::vector<vost::Any> m_aEntries;
 };
 

@@ -14,7 +14,7 @@ namespace workbench {
 using namespace vost;
 
 LayoutManager::LayoutManager(std::shared_ptr<HostContext> context)
-    : m_pContext(std::move(context)) {}
+    : m_pContext(std::move(context)), m_aOwningThread(m_pContext->userInterface.affinity()) {}
 
 void LayoutManager::attachModule(const Reference<XFrame>& xFrame, const OUString& rModule) {
     const std::vector<OUString> shown = m_pContext->toolbars.toolbarsShownAtStart(rModule);
@@ -117,29 +117,29 @@ void LayoutManager::rebindToolbarControls() {
 }
 
 Reference<XUIElement> LayoutManager::getElement(const OUString& aName) {
-    m_pContext->enter("LayoutManager.getElement", aName);
+    m_pContext->enter(m_aOwningThread, "LayoutManager.getElement", aName);
     const std::lock_guard<std::mutex> guard(m_aMutex);
     const Element* pElement = find(aName);
     return pElement ? Reference<XUIElement>(pElement->toolbar) : Reference<XUIElement>();
 }
 
 void LayoutManager::createElement(const OUString& aName) {
-    m_pContext->enter("LayoutManager.createElement", aName);
+    m_pContext->enter(m_aOwningThread, "LayoutManager.createElement", aName);
     ensureCreated(aName);
 }
 
 bool LayoutManager::showElement(const OUString& aName) {
-    m_pContext->enter("LayoutManager.showElement", aName);
+    m_pContext->enter(m_aOwningThread, "LayoutManager.showElement", aName);
     return changeVisibility(aName, true);
 }
 
 bool LayoutManager::hideElement(const OUString& aName) {
-    m_pContext->enter("LayoutManager.hideElement", aName);
+    m_pContext->enter(m_aOwningThread, "LayoutManager.hideElement", aName);
     return changeVisibility(aName, false);
 }
 
 bool LayoutManager::isElementVisible(const OUString& aName) {
-    m_pContext->enter("LayoutManager.isElementVisible", aName);
+    m_pContext->enter(m_aOwningThread, "LayoutManager.isElementVisible", aName);
     const std::lock_guard<std::mutex> guard(m_aMutex);
     const Element* pElement = find(aName);
     return pElement && pElement->visible;
@@ -147,14 +147,14 @@ bool LayoutManager::isElementVisible(const OUString& aName) {
 
 void LayoutManager::addLayoutManagerEventListener(
     const Reference<XLayoutManagerListener>& xListener) {
-    m_pContext->enter("LayoutManager.addLayoutManagerEventListener");
+    m_pContext->enter(m_aOwningThread, "LayoutManager.addLayoutManagerEventListener");
     if (xListener.is())
         addListenerUnlessDisposed(m_aMutex, m_aListeners, m_bDisposed, xListener, self());
 }
 
 void LayoutManager::removeLayoutManagerEventListener(
     const Reference<XLayoutManagerListener>& xListener) {
-    m_pContext->enter("LayoutManager.removeLayoutManagerEventListener");
+    m_pContext->enter(m_aOwningThread, "LayoutManager.removeLayoutManagerEventListener");
     removeListener(m_aMutex, m_aListeners, xListener);
 }
 

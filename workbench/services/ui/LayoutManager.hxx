@@ -89,6 +89,7 @@ private:
     vost::Reference<vost::XInterface> self();
 
     std::shared_ptr<HostContext> m_pContext;
+    const ThreadAffinity m_aOwningThread;
     vost::WeakReference<vost::XFrame> m_aFrame;
     mutable std::mutex m_aMutex;
     vost::OUString m_aModule;

@@ -18,9 +18,9 @@ constexpr char PERSISTENT[] = "Persistent";
 
 Toolbar::Toolbar(std::shared_ptr<HostContext> context, OUString resourceURL, OUString module,
                  const Reference<XFrame>& xFrame, ToolbarItems items)
-    : m_pContext(std::move(context)), m_aResourceURL(std::move(resourceURL)),
-      m_aModule(std::move(module)), m_aFrame(xFrame), m_aItems(std::move(items)),
-      m_aControls(m_pContext, m_aResourceURL) {
+    : m_pContext(std::move(context)), m_aOwningThread(m_pContext->userInterface.affinity()),
+      m_aResourceURL(std::move(resourceURL)), m_aModule(std::move(module)), m_aFrame(xFrame),
+      m_aItems(std::move(items)), m_aControls(m_pContext, m_aResourceURL) {
     itemsChanged();
 }
 
@@ -44,25 +44,26 @@ void Toolbar::close() {
 }
 
 OUString Toolbar::getResourceURL() {
-    m_pContext->enter("Toolbar.getResourceURL");
+    m_pContext->enter(m_aOwningThread, "Toolbar.getResourceURL");
     return m_aResourceURL;
 }
 
 Reference<XFrame> Toolbar::getFrame() {
-    m_pContext->enter("Toolbar.getFrame");
+    m_pContext->enter(m_aOwningThread, "Toolbar.getFrame");
     const std::lock_guard<std::mutex> guard(m_aMutex);
     return m_aFrame.get();
 }
 
 void Toolbar::updateSettings() {
-    m_pContext->enter("Toolbar.updateSettings", m_aResourceURL);
+    m_pContext->enter(m_aOwningThread, "Toolbar.updateSettings", m_aResourceURL);
     if (std::optional<ToolbarItems> stored =
             m_pContext->toolbars.storedItems(m_aModule, m_aResourceURL))
         replaceItems(std::move(*stored));
 }
 
 Reference<XIndexAccess> Toolbar::getSettings(bool bWriteable) {
-    m_pContext->enter("Toolbar.getSettings", bWriteable ? "writeable" : "read-only");
+    m_pContext->enter(m_aOwningThread, "Toolbar.getSettings",
+                      bWriteable ? "writeable" : "read-only");
     ToolbarItems copy = items();
     if (bWriteable)
         return Reference<XIndexAccess>(new ToolbarItemContainer(m_pContext, std::move(copy)));
@@ -71,7 +72,7 @@ Reference<XIndexAccess> Toolbar::getSettings(bool bWriteable) {
 }
 
 void Toolbar::setSettings(const Reference<XIndexAccess>& xSettings) {
-    m_pContext->enter("Toolbar.setSettings", m_aResourceURL);
+    m_pContext->enter(m_aOwningThread, "Toolbar.setSettings", m_aResourceURL);
     ToolbarItems items = toolbarItemsFrom(xSettings);
     bool bPersistent = false;
     {
@@ -86,7 +87,7 @@ void Toolbar::setSettings(const Reference<XIndexAccess>& xSettings) {
 }
 
 void Toolbar::setPropertyValue(const OUString& aPropertyName, const Any& aValue) {
-    m_pContext->enter("Toolbar.setPropertyValue", aPropertyName);
+    m_pContext->enter(m_aOwningThread, "Toolbar.setPropertyValue", aPropertyName);
     checkPersistentName(aPropertyName);
     bool bPersistent = false;
     if (!aValue.extract(bPersistent))
@@ -96,7 +97,7 @@ void Toolbar::setPropertyValue(const OUString& aPropertyName, const Any& aValue)
 }
 
 Any Toolbar::getPropertyValue(const OUString& aPropertyName) {
-    m_pContext->enter("Toolbar.getPropertyValue", aPropertyName);
+    m_pContext->enter(m_aOwningThread, "Toolbar.getPropertyValue", aPropertyName);
     checkPersistentName(aPropertyName);
     const std::lock_guard<std::mutex> guard(m_aMutex);
     return Any(m_bPersistent);

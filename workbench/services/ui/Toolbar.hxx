@@ -73,6 +73,7 @@ private:
     vost::Reference<vost::XDispatchProvider> dispatchProvider() const;
 
     std::shared_ptr<HostContext> m_pContext;
+    const ThreadAffinity m_aOwningThread;
     const vost::OUString m_aResourceURL;
     const vost::OUString m_aModule;
     vost::WeakReference<vost::XFrame> m_aFrame;

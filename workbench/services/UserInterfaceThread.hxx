@@ -67,6 +67,7 @@ private:
     void checkCurrent(const char* pWhat) const;
 
     const std::thread::id m_aThread;
+    /// Guards the work handed over, between the threads that hand it and this one.
     std::mutex m_aMutex;
     std::condition_variable m_aDone;
     std::deque<Handed*> m_aHanded;

@@ -18,11 +18,8 @@ LayoutManager::LayoutManager(std::shared_ptr<HostContext> context)
 
 void LayoutManager::attachModule(const Reference<XFrame>& xFrame, const OUString& rModule) {
     const std::vector<OUString> shown = m_pContext->toolbars.toolbarsShownAtStart(rModule);
-    {
-        const std::lock_guard<std::mutex> guard(m_aMutex);
-        m_aFrame = xFrame;
-        m_aModule = rModule;
-    }
+    m_aFrame = xFrame;
+    m_aModule = rModule;
     m_pContext->toolbars.addWindow(rModule, Reference<XLayoutManager>(this));
     for (const OUString& rToolbar : shown) {
         ensureCreated(rToolbar);
@@ -32,11 +29,7 @@ void LayoutManager::attachModule(const Reference<XFrame>& xFrame, const OUString
 
 void LayoutManager::detachModule() {
     const std::vector<Element> elements = takeElements();
-    Listeners listeners;
-    {
-        const std::lock_guard<std::mutex> guard(m_aMutex);
-        listeners = m_aListeners;
-    }
+    const Listeners listeners = m_aListeners;
     for (const Element& rElement : elements) {
         rElement.toolbar->close();
         if (rElement.visible)
@@ -46,26 +39,19 @@ void LayoutManager::detachModule() {
 
 std::vector<LayoutManager::Element> LayoutManager::takeElements() {
     std::vector<Element> elements;
-    OUString module;
-    {
-        const std::lock_guard<std::mutex> guard(m_aMutex);
-        elements.swap(m_aElements);
-        module = std::move(m_aModule);
-        m_aModule = OUString();
-    }
+    elements.swap(m_aElements);
+    OUString module = std::move(m_aModule);
+    m_aModule = OUString();
     m_pContext->toolbars.removeWindow(module, Reference<XLayoutManager>(this));
     return elements;
 }
 
 void LayoutManager::dispose() {
+    if (m_bDisposed)
+        return;
+    m_bDisposed = true;
     Listeners listeners;
-    {
-        const std::lock_guard<std::mutex> guard(m_aMutex);
-        if (m_bDisposed)
-            return;
-        m_bDisposed = true;
-        listeners.swap(m_aListeners);
-    }
+    listeners.swap(m_aListeners);
     for (const Element& rElement : takeElements())
         rElement.toolbar->close();
     tellDisposing(listeners, self());
@@ -79,46 +65,33 @@ void LayoutManager::setVisibleAsUser(const OUString& rResourceURL, bool bVisible
 }
 
 void LayoutManager::rebuildElement(const OUString& rResourceURL) {
-    Reference<Toolbar> xToolbar;
-    bool bVisible = false;
-    OUString module;
-    Listeners listeners;
-    {
-        const std::lock_guard<std::mutex> guard(m_aMutex);
-        const Element* pElement = find(rResourceURL);
-        if (!pElement)
-            return;
-        xToolbar = pElement->toolbar;
-        bVisible = pElement->visible;
-        module = m_aModule;
-        listeners = m_aListeners;
-    }
+    const Element* pElement = find(rResourceURL);
+    if (!pElement)
+        return;
+    // Copies: rebuilding the toolbar binds its controls, which may change this layout.
+    const Reference<Toolbar> xToolbar = pElement->toolbar;
+    const bool bVisible = pElement->visible;
+    const OUString module = m_aModule;
+    const Listeners listeners = m_aListeners;
     if (std::optional<ToolbarItems> stored = m_pContext->toolbars.storedItems(module, rResourceURL))
         xToolbar->rebuild(std::move(*stored));
     if (bVisible)
         tell(listeners, LayoutManagerEvents::UIELEMENT_VISIBLE, rResourceURL);
 }
 
-std::size_t LayoutManager::listenerCount() const {
-    const std::lock_guard<std::mutex> guard(m_aMutex);
-    return m_aListeners.size();
-}
+std::size_t LayoutManager::listenerCount() const { return m_aListeners.size(); }
 
 void LayoutManager::rebindToolbarControls() {
+    // From a copy: the controls reach out to other components, which may change the layout.
     std::vector<Reference<Toolbar>> toolbars;
-    {
-        const std::lock_guard<std::mutex> guard(m_aMutex);
-        for (const Element& rElement : m_aElements)
-            toolbars.push_back(rElement.toolbar);
-    }
-    // Without the lock: the controls reach out to other components.
+    for (const Element& rElement : m_aElements)
+        toolbars.push_back(rElement.toolbar);
     for (const Reference<Toolbar>& xToolbar : toolbars)
         xToolbar->rebindControls();
 }
 
 Reference<XUIElement> LayoutManager::getElement(const OUString& aName) {
     m_pContext->enter(m_aOwningThread, "LayoutManager.getElement", aName);
-    const std::lock_guard<std::mutex> guard(m_aMutex);
     const Element* pElement = find(aName);
     return pElement ? Reference<XUIElement>(pElement->toolbar) : Reference<XUIElement>();
 }
@@ -140,7 +113,6 @@ bool LayoutManager::hideElement(const OUString& aName) {
 
 bool LayoutManager::isElementVisible(const OUString& aName) {
     m_pContext->enter(m_aOwningThread, "LayoutManager.isElementVisible", aName);
-    const std::lock_guard<std::mutex> guard(m_aMutex);
     const Element* pElement = find(aName);
     return pElement && pElement->visible;
 }
@@ -148,41 +120,35 @@ bool LayoutManager::isElementVisible(const OUString& aName) {
 void LayoutManager::addLayoutManagerEventListener(
     const Reference<XLayoutManagerListener>& xListener) {
     m_pContext->enter(m_aOwningThread, "LayoutManager.addLayoutManagerEventListener");
-    if (xListener.is())
-        addListenerUnlessDisposed(m_aMutex, m_aListeners, m_bDisposed, xListener, self());
+    if (!xListener.is())
+        return;
+    if (m_bDisposed)
+        xListener->disposing(EventObject{self()});
+    else
+        m_aListeners.push_back(xListener);
 }
 
 void LayoutManager::removeLayoutManagerEventListener(
     const Reference<XLayoutManagerListener>& xListener) {
     m_pContext->enter(m_aOwningThread, "LayoutManager.removeLayoutManagerEventListener");
-    removeListener(m_aMutex, m_aListeners, xListener);
+    eraseListener(m_aListeners, xListener);
 }
 
 void LayoutManager::ensureCreated(const OUString& rResourceURL) {
-    OUString module;
-    Reference<XFrame> xFrame;
-    {
-        const std::lock_guard<std::mutex> guard(m_aMutex);
-        if (m_bDisposed || m_aModule.isEmpty() || find(rResourceURL))
-            return;
-        module = m_aModule;
-        xFrame = m_aFrame.get();
-    }
+    if (m_bDisposed || m_aModule.isEmpty() || find(rResourceURL))
+        return;
+    const OUString module = m_aModule;
     std::optional<ToolbarItems> items = m_pContext->toolbars.storedItems(module, rResourceURL);
     if (!items)
         return;
-    // Made without the lock held: a new toolbar makes its item controls, which reach out to
-    // other components.
+    // A new toolbar makes its item controls, which reach out to other components: one of them
+    // may close the window or create the same toolbar meanwhile.
     Reference<Toolbar> xToolbar(
-        new Toolbar(m_pContext, rResourceURL, module, xFrame, std::move(*items)));
-    {
-        const std::lock_guard<std::mutex> guard(m_aMutex);
-        if (!m_bDisposed && !find(rResourceURL)) {
-            m_aElements.push_back(Element{rResourceURL, std::move(xToolbar), false});
-            return;
-        }
+        new Toolbar(m_pContext, rResourceURL, module, m_aFrame.get(), std::move(*items)));
+    if (!m_bDisposed && !find(rResourceURL)) {
+        m_aElements.push_back(Element{rResourceURL, std::move(xToolbar), false});
+        return;
     }
-    // The window closed, or another caller was quicker.
     xToolbar->close();
 }
 
@@ -198,23 +164,19 @@ const LayoutManager::Element* LayoutManager::find(const OUString& rResourceURL) 
 }
 
 LayoutManager::ShownToolbar LayoutManager::shownToolbar(const OUString& rResourceURL) const {
-    const std::lock_guard<std::mutex> guard(m_aMutex);
     const Element* pElement = find(rResourceURL);
     return pElement ? ShownToolbar{pElement->toolbar, pElement->visible} : ShownToolbar{};
 }
 
 bool LayoutManager::changeVisibility(const OUString& rResourceURL, bool bVisible) {
-    Listeners listeners;
-    {
-        const std::lock_guard<std::mutex> guard(m_aMutex);
-        Element* pElement = find(rResourceURL);
-        if (!pElement)
-            return false;
-        if (pElement->visible == bVisible)
-            return true;
-        pElement->visible = bVisible;
-        listeners = m_aListeners;
-    }
+    Element* pElement = find(rResourceURL);
+    if (!pElement)
+        return false;
+    if (pElement->visible == bVisible)
+        return true;
+    pElement->visible = bVisible;
+    // From a copy: a listener may add or remove listeners while it is told.
+    const Listeners listeners = m_aListeners;
     tell(listeners,
          bVisible ? LayoutManagerEvents::UIELEMENT_VISIBLE
                   : LayoutManagerEvents::UIELEMENT_INVISIBLE,

@@ -85,6 +85,7 @@ private:
         std::unordered_map<const vost::XLayoutManager*, std::uint64_t> byLayoutManager;
     };
 
+    /// Guards the maps: module configurations reach them from any thread (the job's included).
     mutable std::mutex m_aMutex;
     std::vector<ToolbarDefinition> m_aAddonToolbars;
     std::map<Key, ToolbarItems> m_aStored;

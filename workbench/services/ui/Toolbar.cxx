@@ -24,22 +24,16 @@ Toolbar::Toolbar(std::shared_ptr<HostContext> context, OUString resourceURL, OUS
     itemsChanged();
 }
 
-ToolbarItems Toolbar::items() const {
-    const std::lock_guard<std::mutex> guard(m_aMutex);
-    return m_aItems;
-}
+ToolbarItems Toolbar::items() const { return m_aItems; }
 
 void Toolbar::rebuild(ToolbarItems items) { replaceItems(std::move(items)); }
 
 void Toolbar::close() {
-    {
-        const std::lock_guard<std::mutex> guard(m_aMutex);
-        if (m_bClosed)
-            return;
-        m_bClosed = true;
-        m_aItems.clear();
-        m_aFrame.clear();
-    }
+    if (m_bClosed)
+        return;
+    m_bClosed = true;
+    m_aItems.clear();
+    m_aFrame.clear();
     itemsChanged();
 }
 
@@ -50,7 +44,6 @@ OUString Toolbar::getResourceURL() {
 
 Reference<XFrame> Toolbar::getFrame() {
     m_pContext->enter(m_aOwningThread, "Toolbar.getFrame");
-    const std::lock_guard<std::mutex> guard(m_aMutex);
     return m_aFrame.get();
 }
 
@@ -74,14 +67,9 @@ Reference<XIndexAccess> Toolbar::getSettings(bool bWriteable) {
 void Toolbar::setSettings(const Reference<XIndexAccess>& xSettings) {
     m_pContext->enter(m_aOwningThread, "Toolbar.setSettings", m_aResourceURL);
     ToolbarItems items = toolbarItemsFrom(xSettings);
-    bool bPersistent = false;
-    {
-        const std::lock_guard<std::mutex> guard(m_aMutex);
-        if (m_bClosed)
-            throw RuntimeException("the toolbar's window is closed", self());
-        bPersistent = m_bPersistent;
-    }
-    if (bPersistent)
+    if (m_bClosed)
+        throw RuntimeException("the toolbar's window is closed", self());
+    if (m_bPersistent)
         m_pContext->toolbars.store(m_aModule, m_aResourceURL, items);
     replaceItems(std::move(items));
 }
@@ -92,33 +80,29 @@ void Toolbar::setPropertyValue(const OUString& aPropertyName, const Any& aValue)
     bool bPersistent = false;
     if (!aValue.extract(bPersistent))
         throw IllegalArgumentException("\"Persistent\" takes a boolean", self(), 1);
-    const std::lock_guard<std::mutex> guard(m_aMutex);
     m_bPersistent = bPersistent;
 }
 
 Any Toolbar::getPropertyValue(const OUString& aPropertyName) {
     m_pContext->enter(m_aOwningThread, "Toolbar.getPropertyValue", aPropertyName);
     checkPersistentName(aPropertyName);
-    const std::lock_guard<std::mutex> guard(m_aMutex);
     return Any(m_bPersistent);
 }
 
 void Toolbar::rebindControls() { m_aControls.rebind(dispatchProvider()); }
 
 void Toolbar::itemsChanged() {
-    const ToolbarItems current = items();
+    // A copy: the controls reach out to other components, which may change the items meanwhile.
+    const ToolbarItems current = m_aItems;
     m_pContext->note("Toolbar.itemsChanged",
                      m_aResourceURL.toUtf8() + " " + std::to_string(current.size()));
     m_aControls.update(current, dispatchProvider());
 }
 
 void Toolbar::replaceItems(ToolbarItems items) {
-    {
-        const std::lock_guard<std::mutex> guard(m_aMutex);
-        if (m_bClosed)
-            return;
-        m_aItems = std::move(items);
-    }
+    if (m_bClosed)
+        return;
+    m_aItems = std::move(items);
     itemsChanged();
 }
 
@@ -130,7 +114,6 @@ void Toolbar::checkPersistentName(const OUString& aPropertyName) {
 }
 
 Reference<XDispatchProvider> Toolbar::dispatchProvider() const {
-    const std::lock_guard<std::mutex> guard(m_aMutex);
     return Reference<XDispatchProvider>(m_aFrame.get(), UNO_QUERY);
 }
 

@@ -6,8 +6,8 @@
 // own work (letter case folded) is what the two differ by.
 #include <TestHost.hxx>
 
-#include <services/frame/DocumentController.hxx>
-#include <services/text/TextWindow.hxx>
+#include <services/documents/frame/DocumentController.hxx>
+#include <services/documents/text/TextWindow.hxx>
 
 #include <vost/PropertyValue.hxx>
 

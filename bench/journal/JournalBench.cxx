@@ -9,8 +9,8 @@
 #include <TestHost.hxx>
 #include <UrlHandlerReport.hxx>
 
-#include <services/text/TextWindow.hxx>
-#include <services/ui/LayoutManager.hxx>
+#include <services/documents/text/TextWindow.hxx>
+#include <services/ui/layout/LayoutManager.hxx>
 
 #include <benchmark/benchmark.h>
 

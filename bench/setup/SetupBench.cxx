@@ -17,12 +17,12 @@
 #include <dispatch/MyProtocolHandler.hxx>
 #include <job/MyListener.hxx>
 
-#include <services/frame/ContentlessController.hxx>
-#include <services/frame/DocumentWindow.hxx>
-#include <services/frame/ModuleIdentifiers.hxx>
-#include <services/menu/OpenContextMenu.hxx>
-#include <services/module/ModuleWindow.hxx>
-#include <services/text/TextWindow.hxx>
+#include <services/documents/frame/ContentlessController.hxx>
+#include <services/documents/frame/DocumentWindow.hxx>
+#include <services/documents/frame/ModuleIdentifiers.hxx>
+#include <services/documents/kinds/ModuleWindow.hxx>
+#include <services/documents/text/TextWindow.hxx>
+#include <services/ui/menus/OpenContextMenu.hxx>
 
 #include <vost/NamedValue.hxx>
 #include <vost/task/XJob.hxx>

@@ -8,9 +8,9 @@
 #include <TestHost.hxx>
 
 #include <dispatch/ListenerHelper.hxx>
-#include <services/frame/Frame.hxx>
-#include <services/text/TextWindow.hxx>
-#include <services/ui/LayoutManager.hxx>
+#include <services/documents/frame/Frame.hxx>
+#include <services/documents/text/TextWindow.hxx>
+#include <services/ui/layout/LayoutManager.hxx>
 #include <toolbar/ControlDispatch.hxx>
 #include <toolbar/DynamicToolbarButton.hxx>
 

@@ -13,10 +13,10 @@
 #include <dispatch/MyProtocolHandler.hxx>
 #include <job/MyListener.hxx>
 
-#include <services/menu/OpenContextMenu.hxx>
-#include <services/text/TextWindow.hxx>
+#include <services/documents/text/TextWindow.hxx>
 #include <services/ui/controls/SearchBox.hxx>
 #include <services/ui/controls/ToolbarButton.hxx>
+#include <services/ui/menus/OpenContextMenu.hxx>
 
 #include <vost/system/XSystemShellExecute.hxx>
 

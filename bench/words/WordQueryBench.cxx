@@ -3,7 +3,7 @@
 // and 6.2 MB (one paragraph, no breaks): what a person waits for when a search starts from a
 // bare cursor in a long paragraph. The boundaries are new for each query, so nothing is known
 // of the paragraph before it; the second query in the same paragraph is shown beside it.
-#include <services/text/TextBoundaries.hxx>
+#include <services/documents/text/TextBoundaries.hxx>
 
 #include <benchmark/benchmark.h>
 

@@ -7,7 +7,7 @@
 // paragraph breaks and lone surrogates, otherwise the byte itself.
 #include <ReferenceTextSearch.hxx>
 
-#include <services/text/TextSearch.hxx>
+#include <services/documents/text/TextSearch.hxx>
 
 #include <cstddef>
 #include <cstdint>

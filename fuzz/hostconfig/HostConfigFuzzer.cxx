@@ -10,11 +10,11 @@
 // configured, because a layer can add to what lower layers declare but never take it away;
 // each event's jobs are the groups joined to it, with the service their declaration gives; and
 // every URL that a handler's pattern takes goes to that handler or to one listed before it.
-#include <services/HostContext.hxx>
-#include <services/InstallLayout.hxx>
 #include <services/configuration/ConfigurationStore.hxx>
 #include <services/configuration/StoreReads.hxx>
-#include <services/frame/ConfiguredProtocolHandler.hxx>
+#include <services/core/HostContext.hxx>
+#include <services/core/InstallLayout.hxx>
+#include <services/documents/frame/ConfiguredProtocolHandler.hxx>
 #include <services/job/JobConfiguration.hxx>
 
 #include <algorithm>

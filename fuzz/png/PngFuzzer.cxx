@@ -6,7 +6,7 @@
 // - the provider gives a graphic of that size exactly for an image the decoder loads, and for
 //   anything else raises the one exception it promises (WrappedTargetException), naming the
 //   URL.
-#include <services/HostContext.hxx>
+#include <services/core/HostContext.hxx>
 #include <services/graphic/GraphicProvider.hxx>
 #include <services/graphic/PngFile.hxx>
 

@@ -4,8 +4,8 @@
 // the reader promises: a resource URL of a valid name, and items that the toolbar controls can
 // read, buttons with a command and a known control kind, separators without a command, and a
 // list of modules, when it has one, of at least one identifier, each names joined by dots.
-#include <services/ui/ToolbarDefinitionReader.hxx>
 #include <services/ui/controls/ToolbarItemFields.hxx>
+#include <services/ui/toolbars/ToolbarDefinitionReader.hxx>
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
-#include <services/FaultInjector.hxx>
+#include <services/core/FaultInjector.hxx>
 
 #include <string>
 #include <string_view>

@@ -10,17 +10,17 @@
 #include <dispatch/MyProtocolHandler.hxx>
 #include <job/MyListener.hxx>
 
-#include <services/HostInputLoop.hxx>
-#include <services/frame/Frame.hxx>
-#include <services/frame/ModuleIdentifiers.hxx>
-#include <services/menu/OpenContextMenu.hxx>
-#include <services/sheet/SpreadsheetWindow.hxx>
-#include <services/ui/LayoutManager.hxx>
-#include <services/ui/ModuleToolbarStore.hxx>
-#include <services/ui/UIConfigurationManager.hxx>
+#include <services/documents/frame/Frame.hxx>
+#include <services/documents/frame/ModuleIdentifiers.hxx>
+#include <services/documents/sheet/SpreadsheetWindow.hxx>
+#include <services/setup/HostInputLoop.hxx>
 #include <services/ui/controls/SearchBox.hxx>
 #include <services/ui/controls/SearchButton.hxx>
 #include <services/ui/controls/ToolbarButton.hxx>
+#include <services/ui/layout/LayoutManager.hxx>
+#include <services/ui/menus/OpenContextMenu.hxx>
+#include <services/ui/toolbars/ModuleToolbarStore.hxx>
+#include <services/ui/uiconfig/UIConfigurationManager.hxx>
 
 #include <algorithm>
 #include <functional>

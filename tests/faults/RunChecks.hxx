@@ -4,7 +4,7 @@
 #include "FaultExpectations.hxx"
 #include "SweepRun.hxx"
 
-#include <services/HostContext.hxx>
+#include <services/core/HostContext.hxx>
 
 #include <filesystem>
 #include <string>

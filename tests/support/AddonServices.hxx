@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
-#include <services/StandInHost.hxx>
+#include <services/setup/StandInHost.hxx>
 
 #include <vost/XMultiServiceFactory.hxx>
 

@@ -3,11 +3,11 @@
 
 // Small helpers for tests that open stand-in documents and watch what the host tells.
 
-#include <services/StandInHost.hxx>
-#include <services/datatransfer/PlainTextTransferable.hxx>
-#include <services/drawing/DrawingWindow.hxx>
-#include <services/sheet/SpreadsheetWindow.hxx>
-#include <services/text/TextWindow.hxx>
+#include <services/documents/drawing/DrawingWindow.hxx>
+#include <services/documents/kinds/PlainTextTransferable.hxx>
+#include <services/documents/sheet/SpreadsheetWindow.hxx>
+#include <services/documents/text/TextWindow.hxx>
+#include <services/setup/StandInHost.hxx>
 
 #include <vost/OUString.hxx>
 #include <vost/WeakImplHelper.hxx>

@@ -6,7 +6,7 @@
 
 #include <TestHost.hxx>
 
-#include <services/ui/UIConfigurationManager.hxx>
+#include <services/ui/uiconfig/UIConfigurationManager.hxx>
 
 #include <vost/WeakImplHelper.hxx>
 #include <vost/ui/XModuleUIConfigurationManagerSupplier.hxx>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
-#include <services/HostSetup.hxx>
+#include <services/core/HostSetup.hxx>
 
 #include <optional>
 #include <string>

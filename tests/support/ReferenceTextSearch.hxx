@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
-#include <services/text/TextSpan.hxx>
+#include <services/documents/text/TextSpan.hxx>
 
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>

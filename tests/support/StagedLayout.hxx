@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
-#include <services/InstallLayout.hxx>
+#include <services/core/InstallLayout.hxx>
 
 namespace testing_support {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
-#include <services/frame/Frame.hxx>
-#include <services/ui/LayoutManager.hxx>
-#include <services/ui/Toolbar.hxx>
-#include <services/ui/ToolbarItems.hxx>
+#include <services/documents/frame/Frame.hxx>
+#include <services/ui/layout/LayoutManager.hxx>
+#include <services/ui/toolbars/Toolbar.hxx>
+#include <services/ui/toolbars/ToolbarItems.hxx>
 
 namespace testing_support {
 

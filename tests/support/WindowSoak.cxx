@@ -2,14 +2,14 @@
 #include "WindowSoak.hxx"
 #include "ToolbarControlOf.hxx"
 
-#include <services/frame/ModuleIdentifiers.hxx>
-#include <services/menu/OpenContextMenu.hxx>
-#include <services/ui/LayoutManager.hxx>
-#include <services/ui/Toolbar.hxx>
-#include <services/ui/ToolbarItems.hxx>
-#include <services/ui/UIConfigurationManager.hxx>
+#include <services/documents/frame/ModuleIdentifiers.hxx>
 #include <services/ui/controls/SearchBox.hxx>
 #include <services/ui/controls/ToolbarButton.hxx>
+#include <services/ui/layout/LayoutManager.hxx>
+#include <services/ui/menus/OpenContextMenu.hxx>
+#include <services/ui/toolbars/Toolbar.hxx>
+#include <services/ui/toolbars/ToolbarItems.hxx>
+#include <services/ui/uiconfig/UIConfigurationManager.hxx>
 
 #include <fstream>
 #include <unistd.h>

@@ -4,7 +4,7 @@
 #include "AddonServices.hxx"
 #include "TestHost.hxx"
 
-#include <services/text/TextWindow.hxx>
+#include <services/documents/text/TextWindow.hxx>
 
 #include <cstddef>
 #include <cstdint>

@@ -8,8 +8,8 @@
 #include "Session.hxx"
 #include "ShownMenuEntries.hxx"
 
-#include <services/menu/OpenContextMenu.hxx>
-#include <services/text/TextBody.hxx>
+#include <services/documents/text/TextBody.hxx>
+#include <services/ui/menus/OpenContextMenu.hxx>
 
 namespace workbench_app {
 

@@ -3,12 +3,12 @@
 
 #include "TextFile.hxx"
 
-#include <services/database/DatabaseWindow.hxx>
-#include <services/drawing/DrawingWindow.hxx>
-#include <services/frame/ModuleIdentifiers.hxx>
-#include <services/module/ModuleWindow.hxx>
-#include <services/sheet/SpreadsheetWindow.hxx>
-#include <services/text/TextWindow.hxx>
+#include <services/documents/drawing/DrawingWindow.hxx>
+#include <services/documents/frame/ModuleIdentifiers.hxx>
+#include <services/documents/kinds/DatabaseWindow.hxx>
+#include <services/documents/kinds/ModuleWindow.hxx>
+#include <services/documents/sheet/SpreadsheetWindow.hxx>
+#include <services/documents/text/TextWindow.hxx>
 
 #include <algorithm>
 #include <cstring>

@@ -3,7 +3,7 @@
 
 #include "WorkbenchWindow.hxx"
 
-#include <services/HostContext.hxx>
+#include <services/core/HostContext.hxx>
 
 #include <filesystem>
 #include <memory>

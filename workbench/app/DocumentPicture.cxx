@@ -6,7 +6,7 @@
 #include "LineWrap.hxx"
 #include "VisibleText.hxx"
 
-#include <services/text/TextBody.hxx>
+#include <services/documents/text/TextBody.hxx>
 
 #include <unicode/brkiter.h>
 #include <unicode/unistr.h>

@@ -8,8 +8,8 @@
 #include "WindowToolbars.hxx"
 
 #include <services/configuration/UserSettings.hxx>
-#include <services/ui/LayoutManager.hxx>
-#include <services/ui/UIConfigurationManager.hxx>
+#include <services/ui/layout/LayoutManager.hxx>
+#include <services/ui/uiconfig/UIConfigurationManager.hxx>
 
 #include <vost/LiveObjects.hxx>
 

@@ -3,7 +3,7 @@
 
 #include "SessionOptions.hxx"
 
-#include <services/InstallLayout.hxx>
+#include <services/core/InstallLayout.hxx>
 
 #include <filesystem>
 

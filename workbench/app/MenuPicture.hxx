@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
-#include <services/menu/ContextMenu.hxx>
+#include <services/ui/menus/ContextMenu.hxx>
 
 #include <cstddef>
 #include <ostream>

@@ -10,7 +10,7 @@
 #include "VisibleText.hxx"
 #include "WindowPicture.hxx"
 
-#include <services/HostInputLoop.hxx>
+#include <services/setup/HostInputLoop.hxx>
 
 #include <vost/LiveObjects.hxx>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
-#include <services/ui/Toolbar.hxx>
+#include <services/ui/toolbars/Toolbar.hxx>
 
 #include <cstddef>
 #include <ostream>

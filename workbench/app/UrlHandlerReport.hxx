@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
-#include <services/HostContext.hxx>
+#include <services/core/HostContext.hxx>
 
 #include <chrono>
 #include <cstddef>

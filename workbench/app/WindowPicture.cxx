@@ -6,7 +6,7 @@
 #include "ToolbarPicture.hxx"
 #include "VisibleText.hxx"
 
-#include <services/ui/LayoutManager.hxx>
+#include <services/ui/layout/LayoutManager.hxx>
 
 namespace workbench_app {
 

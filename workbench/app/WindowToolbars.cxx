@@ -3,7 +3,7 @@
 
 #include "WindowPicture.hxx"
 
-#include <services/ui/LayoutManager.hxx>
+#include <services/ui/layout/LayoutManager.hxx>
 
 namespace workbench_app {
 

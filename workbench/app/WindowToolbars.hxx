@@ -4,7 +4,7 @@
 #include "CommandError.hxx"
 #include "WorkbenchWindow.hxx"
 
-#include <services/ui/Toolbar.hxx>
+#include <services/ui/toolbars/Toolbar.hxx>
 
 #include <string>
 

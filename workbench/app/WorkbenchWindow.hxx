@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
-#include <services/frame/Frame.hxx>
-#include <services/menu/ContextMenu.hxx>
-#include <services/text/TextController.hxx>
-#include <services/text/TextDocument.hxx>
+#include <services/documents/frame/Frame.hxx>
+#include <services/documents/text/TextController.hxx>
+#include <services/documents/text/TextDocument.hxx>
+#include <services/ui/menus/ContextMenu.hxx>
 
 #include <optional>
 #include <string>

@@ -5,7 +5,7 @@
 #include <TestHost.hxx>
 #include <dispatch/Commands.hxx>
 
-#include <services/ui/ToolbarDefinitionReader.hxx>
+#include <services/ui/toolbars/ToolbarDefinitionReader.hxx>
 
 #include <gtest/gtest.h>
 

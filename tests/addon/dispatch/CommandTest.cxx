@@ -7,7 +7,7 @@
 #include <dispatch/ListenerHelper.hxx>
 #include <dispatch/WriterDispatch.hxx>
 
-#include <services/awt/ContainerWindow.hxx>
+#include <services/ui/toolkit/ContainerWindow.hxx>
 
 #include <vost/Exceptions.hxx>
 

@@ -7,7 +7,7 @@
 #include <dispatch/ListenerHelper.hxx>
 #include <dispatch/MyProtocolHandler.hxx>
 #include <dispatch/SearchCommands.hxx>
-#include <services/frame/Frame.hxx>
+#include <services/documents/frame/Frame.hxx>
 
 #include <algorithm>
 

@@ -4,11 +4,11 @@
 #include <DocumentHelpers.hxx>
 #include <OptionsStoreHost.hxx>
 
-#include <services/database/DatabaseWindow.hxx>
-#include <services/drawing/DrawingWindow.hxx>
-#include <services/module/ModuleWindow.hxx>
-#include <services/sheet/SpreadsheetWindow.hxx>
-#include <services/text/TextWindow.hxx>
+#include <services/documents/drawing/DrawingWindow.hxx>
+#include <services/documents/kinds/DatabaseWindow.hxx>
+#include <services/documents/kinds/ModuleWindow.hxx>
+#include <services/documents/sheet/SpreadsheetWindow.hxx>
+#include <services/documents/text/TextWindow.hxx>
 
 #include <vost/frame/XFrame.hxx>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
-#include <services/frame/ComponentListeners.hxx>
-#include <services/frame/ListenerList.hxx>
+#include <services/documents/frame/ComponentListeners.hxx>
+#include <services/documents/frame/ListenerList.hxx>
 
 #include <vost/WeakImplHelper.hxx>
 #include <vost/frame/XController.hxx>

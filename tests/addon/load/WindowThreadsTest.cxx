@@ -13,8 +13,8 @@
 
 #include <job/MyListener.hxx>
 
-#include <services/drawing/DrawingWindow.hxx>
-#include <services/frame/ModuleIdentifiers.hxx>
+#include <services/documents/drawing/DrawingWindow.hxx>
+#include <services/documents/frame/ModuleIdentifiers.hxx>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
-#include <services/text/TextSpan.hxx>
+#include <services/documents/text/TextSpan.hxx>
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "SelectionFixture.hxx"
 
-#include <services/datatransfer/PlainTextTransferable.hxx>
+#include <services/documents/kinds/PlainTextTransferable.hxx>
 
 #include <vost/Exceptions.hxx>
 #include <vost/datatransfer/XTransferableSupplier.hxx>

@@ -9,7 +9,7 @@
 #include <toolbar/ControlDispatch.hxx>
 #include <toolbar/DynamicToolbarButton.hxx>
 
-#include <services/frame/ModuleIdentifiers.hxx>
+#include <services/documents/frame/ModuleIdentifiers.hxx>
 
 #include <vost/LiveObjects.hxx>
 

@@ -8,8 +8,8 @@
 
 #include <menu/MyContextMenuInterceptor.hxx>
 
-#include <services/menu/MenuServiceNames.hxx>
-#include <services/menu/OpenContextMenu.hxx>
+#include <services/ui/menus/MenuServiceNames.hxx>
+#include <services/ui/menus/OpenContextMenu.hxx>
 
 #include <vost/Exceptions.hxx>
 

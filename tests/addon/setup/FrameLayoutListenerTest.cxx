@@ -7,10 +7,10 @@
 #include <job/FrameLayoutListener.hxx>
 #include <toolbar/DynamicToolbarButton.hxx>
 
-#include <services/database/DatabaseWindow.hxx>
-#include <services/frame/Frame.hxx>
-#include <services/frame/ModuleIdentifiers.hxx>
-#include <services/ui/UIConfigurationManager.hxx>
+#include <services/documents/frame/Frame.hxx>
+#include <services/documents/frame/ModuleIdentifiers.hxx>
+#include <services/documents/kinds/DatabaseWindow.hxx>
+#include <services/ui/uiconfig/UIConfigurationManager.hxx>
 
 #include <vost/Exceptions.hxx>
 

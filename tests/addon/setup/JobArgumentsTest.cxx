@@ -5,8 +5,8 @@
 
 #include <job/MyListener.hxx>
 
-#include <services/frame/Frame.hxx>
-#include <services/frame/ModuleIdentifiers.hxx>
+#include <services/documents/frame/Frame.hxx>
+#include <services/documents/frame/ModuleIdentifiers.hxx>
 
 #include <vost/XServiceInfo.hxx>
 

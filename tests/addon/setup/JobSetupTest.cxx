@@ -15,9 +15,9 @@
 
 #include <job/MyListener.hxx>
 
-#include <services/database/DatabaseWindow.hxx>
-#include <services/frame/Frame.hxx>
-#include <services/frame/ModuleIdentifiers.hxx>
+#include <services/documents/frame/Frame.hxx>
+#include <services/documents/frame/ModuleIdentifiers.hxx>
+#include <services/documents/kinds/DatabaseWindow.hxx>
 
 #include <vost/Exceptions.hxx>
 

@@ -8,10 +8,10 @@
 #include <job/MyListener.hxx>
 #include <job/ToolbarImages.hxx>
 
-#include <services/frame/Frame.hxx>
-#include <services/frame/ModuleIdentifiers.hxx>
-#include <services/ui/ImageManager.hxx>
-#include <services/ui/UIConfigurationManager.hxx>
+#include <services/documents/frame/Frame.hxx>
+#include <services/documents/frame/ModuleIdentifiers.hxx>
+#include <services/ui/uiconfig/ImageManager.hxx>
+#include <services/ui/uiconfig/UIConfigurationManager.hxx>
 
 #include <vost/LiveObjects.hxx>
 #include <vost/Mutex.hxx>

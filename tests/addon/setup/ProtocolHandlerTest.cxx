@@ -9,7 +9,7 @@
 #include <toolbar/ControlDispatch.hxx>
 #include <toolbar/DynamicToolbarButton.hxx>
 
-#include <services/frame/Frame.hxx>
+#include <services/documents/frame/Frame.hxx>
 
 #include <vost/Exceptions.hxx>
 #include <vost/LiveObjects.hxx>

@@ -4,9 +4,9 @@
 #include <FaultCheck.hxx>
 #include <job/MyListener.hxx>
 
-#include <services/frame/Frame.hxx>
-#include <services/ui/LayoutManager.hxx>
-#include <services/ui/ModuleToolbarStore.hxx>
+#include <services/documents/frame/Frame.hxx>
+#include <services/ui/layout/LayoutManager.hxx>
+#include <services/ui/toolbars/ModuleToolbarStore.hxx>
 
 #include <vost/frame/XController.hxx>
 #include <vost/task/XJob.hxx>

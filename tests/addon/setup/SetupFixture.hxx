@@ -6,10 +6,10 @@
 
 #include <TestHost.hxx>
 
-#include <services/frame/ContentlessController.hxx>
-#include <services/frame/DocumentWindow.hxx>
-#include <services/module/ModuleDocument.hxx>
-#include <services/ui/UIConfigurationManager.hxx>
+#include <services/documents/frame/ContentlessController.hxx>
+#include <services/documents/frame/DocumentWindow.hxx>
+#include <services/documents/kinds/ModuleDocument.hxx>
+#include <services/ui/uiconfig/UIConfigurationManager.hxx>
 
 #include <vost/NamedValue.hxx>
 #include <vost/frame/XFrame.hxx>

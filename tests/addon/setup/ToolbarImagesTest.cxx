@@ -8,11 +8,11 @@
 #include <ExtraLayer.hxx>
 #include <FaultCheck.hxx>
 
-#include <services/frame/ModuleIdentifiers.hxx>
+#include <services/documents/frame/ModuleIdentifiers.hxx>
 #include <services/graphic/Graphic.hxx>
 #include <services/graphic/GraphicProvider.hxx>
-#include <services/ui/ImageManager.hxx>
-#include <services/ui/UIConfigurationManager.hxx>
+#include <services/ui/uiconfig/ImageManager.hxx>
+#include <services/ui/uiconfig/UIConfigurationManager.hxx>
 
 #include <vost/Exceptions.hxx>
 

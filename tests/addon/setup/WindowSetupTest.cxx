@@ -8,8 +8,8 @@
 
 #include <job/MyListener.hxx>
 
-#include <services/frame/ModuleIdentifiers.hxx>
-#include <services/menu/OpenContextMenu.hxx>
+#include <services/documents/frame/ModuleIdentifiers.hxx>
+#include <services/ui/menus/OpenContextMenu.hxx>
 
 #include <vost/ui/XImageManager.hxx>
 

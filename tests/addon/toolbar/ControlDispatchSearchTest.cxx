@@ -3,7 +3,7 @@
 // reaches the shell-execute service, which host command runs, and what the box's list is told.
 #include "ToolbarFixture.hxx"
 
-#include <services/ServiceManager.hxx>
+#include <services/core/ServiceManager.hxx>
 #include <services/system/SystemServices.hxx>
 
 #include <vost/Exceptions.hxx>

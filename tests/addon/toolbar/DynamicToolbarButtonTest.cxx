@@ -5,8 +5,8 @@
 
 #include <toolbar/DynamicToolbarButton.hxx>
 
-#include <services/frame/ModuleIdentifiers.hxx>
-#include <services/ui/ToolbarRebuild.hxx>
+#include <services/documents/frame/ModuleIdentifiers.hxx>
+#include <services/ui/toolbars/ToolbarRebuild.hxx>
 
 #include <vost/Exceptions.hxx>
 

@@ -6,8 +6,8 @@
 #include <toolbar/GetLayoutManagerFromFrame.hxx>
 #include <toolbar/LayoutManagerListener.hxx>
 
-#include <services/frame/FrameServices.hxx>
-#include <services/frame/ModuleIdentifiers.hxx>
+#include <services/documents/frame/FrameServices.hxx>
+#include <services/documents/frame/ModuleIdentifiers.hxx>
 
 #include <vost/Exceptions.hxx>
 #include <vost/LiveObjects.hxx>

@@ -5,11 +5,11 @@
 
 #include <dispatch/ListenerHelper.hxx>
 
-#include <services/frame/ModuleIdentifiers.hxx>
-#include <services/ui/ToolbarRebuild.hxx>
+#include <services/documents/frame/ModuleIdentifiers.hxx>
 #include <services/ui/controls/SearchBox.hxx>
 #include <services/ui/controls/SearchButton.hxx>
 #include <services/ui/controls/ToolbarButton.hxx>
+#include <services/ui/toolbars/ToolbarRebuild.hxx>
 #include <toolbar/DynamicToolbarButton.hxx>
 
 #include <vost/LiveObjects.hxx>

@@ -6,7 +6,7 @@
 
 #include <TestHost.hxx>
 
-#include <services/ui/ToolbarDefinitionReader.hxx>
+#include <services/ui/toolbars/ToolbarDefinitionReader.hxx>
 
 #include <gtest/gtest.h>
 

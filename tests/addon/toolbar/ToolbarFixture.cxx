@@ -3,7 +3,7 @@
 
 #include <dispatch/ListenerHelper.hxx>
 #include <options/PersistentOptions.hxx>
-#include <services/frame/Frame.hxx>
+#include <services/documents/frame/Frame.hxx>
 
 #include <vost/frame/ControlCommand.hxx>
 #include <vost/frame/ControlEvent.hxx>

@@ -4,8 +4,8 @@
 #include <DispatchFixture.hxx>
 #include <RecordingStatusListener.hxx>
 
-#include <services/ui/LayoutManager.hxx>
-#include <services/ui/Toolbar.hxx>
+#include <services/ui/layout/LayoutManager.hxx>
+#include <services/ui/toolbars/Toolbar.hxx>
 #include <toolbar/ControlDispatch.hxx>
 #include <toolbar/LayoutManagerListener.hxx>
 

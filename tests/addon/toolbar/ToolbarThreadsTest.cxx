@@ -6,7 +6,7 @@
 // test's own.
 #include "ToolbarFixture.hxx"
 
-#include <services/frame/ListenerList.hxx>
+#include <services/documents/frame/ListenerList.hxx>
 
 #include <vost/Exceptions.hxx>
 #include <vost/WeakImplHelper.hxx>

@@ -3,8 +3,8 @@
 // what the toggle button shows; the visibility listener's life beside its window.
 #include "ToolbarFixture.hxx"
 
-#include <services/frame/ModuleIdentifiers.hxx>
-#include <services/ui/ToolbarRebuild.hxx>
+#include <services/documents/frame/ModuleIdentifiers.hxx>
+#include <services/ui/toolbars/ToolbarRebuild.hxx>
 
 #include <vost/Exceptions.hxx>
 #include <vost/LiveObjects.hxx>

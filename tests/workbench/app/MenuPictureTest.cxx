@@ -4,8 +4,8 @@
 #include <MenuPicture.hxx>
 #include <ShownMenuEntries.hxx>
 
-#include <services/HostContext.hxx>
-#include <services/frame/Frame.hxx>
+#include <services/core/HostContext.hxx>
+#include <services/documents/frame/Frame.hxx>
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 
 #include <TestHost.hxx>
 
-#include <services/HostContext.hxx>
-#include <services/ui/LayoutManager.hxx>
+#include <services/core/HostContext.hxx>
+#include <services/ui/layout/LayoutManager.hxx>
 
 #include <gtest/gtest.h>
 

@@ -9,14 +9,14 @@
 #include <TestHost.hxx>
 
 #include <services/component/ComponentLibrary.hxx>
-#include <services/frame/Frame.hxx>
-#include <services/frame/ModuleIdentifiers.hxx>
-#include <services/ui/LayoutManager.hxx>
-#include <services/ui/ModuleToolbarStore.hxx>
-#include <services/ui/Toolbar.hxx>
-#include <services/ui/ToolbarItems.hxx>
+#include <services/documents/frame/Frame.hxx>
+#include <services/documents/frame/ModuleIdentifiers.hxx>
 #include <services/ui/controls/SearchBox.hxx>
 #include <services/ui/controls/ToolbarButton.hxx>
+#include <services/ui/layout/LayoutManager.hxx>
+#include <services/ui/toolbars/ModuleToolbarStore.hxx>
+#include <services/ui/toolbars/Toolbar.hxx>
+#include <services/ui/toolbars/ToolbarItems.hxx>
 
 #include <vost/LiveObjects.hxx>
 

@@ -4,12 +4,12 @@
 
 #include "../ui/LayoutHelpers.hxx"
 
-#include <services/frame/ModuleIdentifiers.hxx>
-#include <services/ui/LayoutManager.hxx>
-#include <services/ui/ToolbarRebuild.hxx>
+#include <services/documents/frame/ModuleIdentifiers.hxx>
 #include <services/ui/controls/SearchBox.hxx>
 #include <services/ui/controls/SearchButton.hxx>
 #include <services/ui/controls/ToolbarButton.hxx>
+#include <services/ui/layout/LayoutManager.hxx>
+#include <services/ui/toolbars/ToolbarRebuild.hxx>
 
 #include <vost/LiveObjects.hxx>
 

@@ -2,7 +2,7 @@
 #include <DocumentHelpers.hxx>
 #include <TestHost.hxx>
 
-#include <services/frame/ModuleIdentifiers.hxx>
+#include <services/documents/frame/ModuleIdentifiers.hxx>
 
 #include <vost/frame/XDispatchHelper.hxx>
 

@@ -2,9 +2,9 @@
 #include <DocumentHelpers.hxx>
 #include <TestHost.hxx>
 
-#include <services/frame/CommandUrl.hxx>
-#include <services/frame/DispatchHelper.hxx>
-#include <services/frame/ModuleIdentifiers.hxx>
+#include <services/documents/frame/CommandUrl.hxx>
+#include <services/documents/frame/DispatchHelper.hxx>
+#include <services/documents/frame/ModuleIdentifiers.hxx>
 
 #include <vost/Exceptions.hxx>
 

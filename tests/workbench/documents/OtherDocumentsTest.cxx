@@ -2,8 +2,8 @@
 #include <DocumentHelpers.hxx>
 #include <TestHost.hxx>
 
-#include <services/datatransfer/PlainTextTransferable.hxx>
-#include <services/frame/ModuleIdentifiers.hxx>
+#include <services/documents/frame/ModuleIdentifiers.hxx>
+#include <services/documents/kinds/PlainTextTransferable.hxx>
 
 #include <vost/XServiceInfo.hxx>
 #include <vost/container/XIndexAccess.hxx>

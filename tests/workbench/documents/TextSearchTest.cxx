@@ -4,8 +4,8 @@
 // surrogate pairs, a start in the middle of one, paragraph breaks, and wrapping.
 #include <ReferenceTextSearch.hxx>
 
-#include <services/text/CaseFoldVariants.hxx>
-#include <services/text/TextSearch.hxx>
+#include <services/documents/text/CaseFoldVariants.hxx>
+#include <services/documents/text/TextSearch.hxx>
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include <DocumentHelpers.hxx>
 #include <TestHost.hxx>
 
-#include <services/datatransfer/PlainTextTransferable.hxx>
-#include <services/frame/SelectionListeners.hxx>
+#include <services/documents/frame/SelectionListeners.hxx>
+#include <services/documents/kinds/PlainTextTransferable.hxx>
 
 #include <vost/Exceptions.hxx>
 #include <vost/XServiceInfo.hxx>

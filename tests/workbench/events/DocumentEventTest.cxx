@@ -5,7 +5,7 @@
 #include <DocumentHelpers.hxx>
 #include <TestHost.hxx>
 
-#include <services/database/DatabaseWindow.hxx>
+#include <services/documents/kinds/DatabaseWindow.hxx>
 
 #include <vost/Exceptions.hxx>
 #include <vost/LiveObjects.hxx>

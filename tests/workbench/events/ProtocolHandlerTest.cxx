@@ -4,7 +4,7 @@
 #include <DocumentHelpers.hxx>
 #include <TestHost.hxx>
 
-#include <services/frame/CommandUrl.hxx>
+#include <services/documents/frame/CommandUrl.hxx>
 
 #include <vost/Exceptions.hxx>
 #include <vost/LiveObjects.hxx>

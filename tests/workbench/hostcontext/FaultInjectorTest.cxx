@@ -2,7 +2,7 @@
 // Faults arm only what a call can fire, and a test learns of every fault that never fired.
 #include <FaultCheck.hxx>
 
-#include <services/FaultInjector.hxx>
+#include <services/core/FaultInjector.hxx>
 
 #include <vost/Exceptions.hxx>
 

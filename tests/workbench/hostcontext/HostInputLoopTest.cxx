@@ -4,7 +4,7 @@
 #include <DocumentHelpers.hxx>
 #include <TestHost.hxx>
 
-#include <services/HostInputLoop.hxx>
+#include <services/setup/HostInputLoop.hxx>
 
 #include <vost/Exceptions.hxx>
 #include <vost/WeakImplHelper.hxx>

@@ -4,11 +4,11 @@
 #include <DocumentHelpers.hxx>
 #include <TestHost.hxx>
 
-#include <services/frame/CommandUrl.hxx>
+#include <services/documents/frame/CommandUrl.hxx>
 #include <services/graphic/Graphic.hxx>
-#include <services/menu/ActionTriggerContainer.hxx>
-#include <services/menu/MenuServiceNames.hxx>
-#include <services/ui/LayoutManager.hxx>
+#include <services/ui/layout/LayoutManager.hxx>
+#include <services/ui/menus/ActionTriggerContainer.hxx>
+#include <services/ui/menus/MenuServiceNames.hxx>
 
 #include <vost/Exceptions.hxx>
 #include <vost/awt/VclWindowPeerAttribute.hxx>

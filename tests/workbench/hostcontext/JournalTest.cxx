@@ -3,8 +3,8 @@
 #include <DocumentHelpers.hxx>
 #include <TestHost.hxx>
 
-#include <services/HostContext.hxx>
-#include <services/Journal.hxx>
+#include <services/core/HostContext.hxx>
+#include <services/core/Journal.hxx>
 
 #include <vost/Exceptions.hxx>
 

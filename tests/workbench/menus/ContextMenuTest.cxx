@@ -6,8 +6,8 @@
 #include <DocumentHelpers.hxx>
 #include <TestHost.hxx>
 
-#include <services/container/IndexedObjects.hxx>
-#include <services/menu/OpenContextMenu.hxx>
+#include <services/core/container/IndexedObjects.hxx>
+#include <services/ui/menus/OpenContextMenu.hxx>
 
 #include <vost/LiveObjects.hxx>
 

@@ -4,7 +4,7 @@
 
 #include <TestHost.hxx>
 
-#include <services/menu/ActionTriggerContainer.hxx>
+#include <services/ui/menus/ActionTriggerContainer.hxx>
 
 #include <vost/XServiceInfo.hxx>
 

@@ -3,7 +3,7 @@
 
 // Interceptors and a dispatch provider for tests of the host's context menus.
 
-#include <services/menu/MenuServiceNames.hxx>
+#include <services/ui/menus/MenuServiceNames.hxx>
 
 #include <vost/Exceptions.hxx>
 #include <vost/WeakImplHelper.hxx>

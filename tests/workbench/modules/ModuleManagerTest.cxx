@@ -2,9 +2,9 @@
 #include <DocumentHelpers.hxx>
 #include <TestHost.hxx>
 
-#include <services/database/DatabaseWindow.hxx>
-#include <services/frame/ModuleIdentifiers.hxx>
-#include <services/module/ModuleWindow.hxx>
+#include <services/documents/frame/ModuleIdentifiers.hxx>
+#include <services/documents/kinds/DatabaseWindow.hxx>
+#include <services/documents/kinds/ModuleWindow.hxx>
 
 #include <vost/Exceptions.hxx>
 #include <vost/XServiceInfo.hxx>

@@ -6,12 +6,12 @@
 #include <DocumentHelpers.hxx>
 #include <TestHost.hxx>
 
-#include <services/awt/MessageBox.hxx>
-#include <services/frame/ModuleIdentifiers.hxx>
-#include <services/menu/ActionTriggerContainer.hxx>
-#include <services/ui/LayoutManager.hxx>
-#include <services/ui/ModuleToolbarStore.hxx>
-#include <services/ui/Toolbar.hxx>
+#include <services/documents/frame/ModuleIdentifiers.hxx>
+#include <services/ui/layout/LayoutManager.hxx>
+#include <services/ui/menus/ActionTriggerContainer.hxx>
+#include <services/ui/toolbars/ModuleToolbarStore.hxx>
+#include <services/ui/toolbars/Toolbar.hxx>
+#include <services/ui/toolkit/MessageBox.hxx>
 
 #include <vost/frame/FeatureStateEvent.hxx>
 

@@ -4,7 +4,7 @@
 
 #include <TestHost.hxx>
 
-#include <services/frame/CommandUrl.hxx>
+#include <services/documents/frame/CommandUrl.hxx>
 
 #include <vost/LiveObjects.hxx>
 #include <vost/frame/XDispatch.hxx>

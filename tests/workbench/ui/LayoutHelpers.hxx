@@ -5,8 +5,8 @@
 
 #include <DocumentHelpers.hxx>
 
-#include <services/ui/LayoutManager.hxx>
-#include <services/ui/ToolbarItems.hxx>
+#include <services/ui/layout/LayoutManager.hxx>
+#include <services/ui/toolbars/ToolbarItems.hxx>
 
 #include <vost/beans/XPropertySet.hxx>
 #include <vost/container/XIndexContainer.hxx>

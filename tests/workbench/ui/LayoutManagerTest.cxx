@@ -5,10 +5,10 @@
 
 #include <TestHost.hxx>
 
-#include <services/database/DatabaseWindow.hxx>
-#include <services/frame/ContentlessController.hxx>
-#include <services/frame/ModuleIdentifiers.hxx>
-#include <services/module/ModuleDocument.hxx>
+#include <services/documents/frame/ContentlessController.hxx>
+#include <services/documents/frame/ModuleIdentifiers.hxx>
+#include <services/documents/kinds/DatabaseWindow.hxx>
+#include <services/documents/kinds/ModuleDocument.hxx>
 
 #include <vost/Exceptions.hxx>
 #include <vost/LiveObjects.hxx>

@@ -4,8 +4,8 @@
 
 #include <TestHost.hxx>
 
-#include <services/frame/ModuleIdentifiers.hxx>
-#include <services/ui/ToolbarDefinitionReader.hxx>
+#include <services/documents/frame/ModuleIdentifiers.hxx>
+#include <services/ui/toolbars/ToolbarDefinitionReader.hxx>
 
 #include <gtest/gtest.h>
 

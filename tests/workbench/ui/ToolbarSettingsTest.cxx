@@ -5,10 +5,10 @@
 
 #include <TestHost.hxx>
 
-#include <services/container/IndexedObjects.hxx>
-#include <services/database/DatabaseWindow.hxx>
-#include <services/frame/ModuleIdentifiers.hxx>
-#include <services/ui/ToolbarRebuild.hxx>
+#include <services/core/container/IndexedObjects.hxx>
+#include <services/documents/frame/ModuleIdentifiers.hxx>
+#include <services/documents/kinds/DatabaseWindow.hxx>
+#include <services/ui/toolbars/ToolbarRebuild.hxx>
 
 #include <vost/Exceptions.hxx>
 #include <vost/beans/XPropertySet.hxx>

@@ -2,8 +2,8 @@
 // A module's image manager: what it keeps per image type and command, and what it refuses.
 #include <ModuleUIConfiguration.hxx>
 
-#include <services/frame/ModuleIdentifiers.hxx>
-#include <services/ui/ImageManager.hxx>
+#include <services/documents/frame/ModuleIdentifiers.hxx>
+#include <services/ui/uiconfig/ImageManager.hxx>
 
 #include <vost/Exceptions.hxx>
 #include <vost/graphic/XGraphicProvider.hxx>

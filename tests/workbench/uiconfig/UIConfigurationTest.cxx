@@ -5,7 +5,7 @@
 
 #include "../ui/LayoutHelpers.hxx"
 
-#include <services/frame/ModuleIdentifiers.hxx>
+#include <services/documents/frame/ModuleIdentifiers.hxx>
 
 #include <vost/Exceptions.hxx>
 #include <vost/LiveObjects.hxx>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
-#include "../HostSetup.hxx"
-#include "../StandInHost.hxx"
+#include "../core/HostSetup.hxx"
+#include "../setup/StandInHost.hxx"
 
 #include <vost/ComponentEntryPoints.hxx>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
-#include "../ServiceManager.hxx"
+#include "../core/ServiceManager.hxx"
 
 namespace workbench {
 

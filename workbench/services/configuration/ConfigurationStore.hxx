@@ -5,7 +5,7 @@
 #include "ProblemReport.hxx"
 #include "UserLayer.hxx"
 
-#include "../HostContext.hxx"
+#include "../core/HostContext.hxx"
 
 #include <vost/Any.hxx>
 #include <vost/OUString.hxx>

@@ -3,7 +3,7 @@
 
 #include "SearchEngine.hxx"
 
-#include "../HostContext.hxx"
+#include "../core/HostContext.hxx"
 
 #include <filesystem>
 #include <functional>

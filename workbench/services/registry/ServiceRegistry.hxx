@@ -3,7 +3,7 @@
 
 #include "RegistryFile.hxx"
 
-#include "../HostContext.hxx"
+#include "../core/HostContext.hxx"
 
 #include <vost/XRegistryKey.hxx>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
-#include "../frame/ListenerList.hxx"
+#include "../documents/frame/ListenerList.hxx"
 
 #include <vost/EventObject.hxx>
 #include <vost/Exceptions.hxx>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "UIServices.hxx"
 
-#include "ModuleUIConfigurationManagerSupplier.hxx"
+#include "uiconfig/ModuleUIConfigurationManagerSupplier.hxx"
 
 namespace workbench {
 

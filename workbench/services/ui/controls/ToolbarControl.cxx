@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ToolbarControl.hxx"
 
-#include "../../frame/CommandUrl.hxx"
+#include "../../documents/frame/CommandUrl.hxx"
 
 #include <vost/Exceptions.hxx>
 #include <vost/frame/XControlNotificationListener.hxx>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
-#include "../../HostContext.hxx"
+#include "../../core/HostContext.hxx"
 
 #include <vost/WeakImplHelper.hxx>
 #include <vost/WeakReferenceHelper.hxx>

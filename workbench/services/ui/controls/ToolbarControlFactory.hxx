@@ -3,7 +3,7 @@
 
 #include "ToolbarControl.hxx"
 
-#include "../ToolbarItems.hxx"
+#include "../toolbars/ToolbarItems.hxx"
 
 #include <string_view>
 

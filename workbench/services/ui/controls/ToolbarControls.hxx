@@ -3,7 +3,7 @@
 
 #include "ToolbarControl.hxx"
 
-#include "../ToolbarItems.hxx"
+#include "../toolbars/ToolbarItems.hxx"
 
 #include <cstddef>
 #include <vector>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
-#include "../ToolbarItems.hxx"
+#include "../toolbars/ToolbarItems.hxx"
 
 #include <cstdint>
 #include <string>

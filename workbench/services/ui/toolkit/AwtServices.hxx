@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: Apache-2.0
+#pragma once
+
+#include "../../core/ServiceManager.hxx"
+
+namespace workbench {
+
+/// Registers "com.qir.vost.awt.Toolkit".
+void registerAwtServices(ServiceManager& serviceManager);
+
+} // namespace workbench

@@ -24,6 +24,7 @@ PACKAGES=(
     clang-format
     dpkg-dev
     file
+    python3
 )
 
 missing=()

@@ -3,27 +3,12 @@
 
 #include "WriterDispatch.hxx"
 
+#include <vost/FlagScope.hxx>
 #include <vost/container/XIndexAccess.hxx>
 #include <vost/text/XTextRange.hxx>
 #include <vost/view/XSelectionSupplier.hxx>
 
 using namespace vost;
-
-namespace {
-
-/// Keeps a flag set for one scope, however the scope is left.
-class FlagScope {
-public:
-    explicit FlagScope(bool& rFlag) : m_rFlag(rFlag) { m_rFlag = true; }
-    ~FlagScope() { m_rFlag = false; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& m_rFlag;
-};
-
-} // namespace
 
 WriterSelectionChangeListener::WriterSelectionChangeListener(WriterDispatch& rWriterDispatch)
     : m_pWriterDispatch(&rWriterDispatch) {}

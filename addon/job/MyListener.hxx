@@ -17,6 +17,11 @@
 /// window: the context menu interceptor for any document, and for one of a supported module a
 /// document event listener, the toggle command's images (once per module and process), a
 /// frame layout listener and the toggle button.
+///
+/// The host may run the job on any thread. Its process-wide data (the modules that have their
+/// images, the shared module manager and graphic provider) is read and written under the host's
+/// global mutex, which is never held while the host is called: two first runs for one module
+/// may both install the images, and the module is still entered once.
 class MyListener : public vost::WeakImplHelper2<vost::XJob, vost::XServiceInfo> {
 public:
     explicit MyListener(const vost::Reference<vost::XMultiServiceFactory>& xSMGR);

@@ -11,7 +11,8 @@ struct XNameAccess;
 }
 
 /// The add-on's persistent options: its own node of the host's configuration. Opened on first
-/// use; every failure reads as an empty string or a write that does nothing.
+/// use; every failure reads as an empty string or a write that does nothing. Its own mutex is
+/// held while it calls the host's configuration, so threads that share the store take turns.
 class PersistentOptions : public vost::BaseMutex {
 public:
     explicit PersistentOptions(const vost::Reference<vost::XMultiServiceFactory>& rServMgr);

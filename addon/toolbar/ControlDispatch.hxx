@@ -14,6 +14,10 @@
 /// box, the search button with its list of search types, and the toggle button. It keeps the
 /// window's search type and the box's text, tells the controls what to show through the
 /// registry, and owns the listener that reports the toolbar's visibility to it.
+///
+/// A host failure that only leaves a feature out is dropped: the toggle's layout calls, opening
+/// the start page, the search in the document. Others pass on to the host: creating its
+/// services, and telling the controls what to show.
 class ControlDispatch : public BaseDispatch {
 public:
     /// Search types, as `m_nSearchType` holds them.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include <vost/OUString.hxx>
+#include <vost/SurrogatePairs.hxx>
 
 #include "Utf8Decoder.hxx"
 
@@ -13,9 +14,6 @@ namespace vost {
 
 namespace {
 char16_t asciiLower(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c; }
-
-bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 void appendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80)
@@ -138,14 +136,15 @@ bool OUString::endsWith(const OUString& suffix) const {
     return v.size() >= s.size() && v.substr(v.size() - s.size()) == s;
 }
 
-OUString OUString::copy(std::int32_t beginIndex) const {
-    const std::size_t begin = clampIndex(beginIndex, view().size());
-    return OUString(view().substr(begin));
-}
+OUString OUString::copy(std::int32_t beginIndex) const { return copy(beginIndex, getLength()); }
 
 OUString OUString::copy(std::int32_t beginIndex, std::int32_t count) const {
     const std::size_t begin = clampIndex(beginIndex, view().size());
     const std::size_t n = count < 0 ? 0 : static_cast<std::size_t>(count);
+    // Parsed URLs keep whole strings as parts (the main part of one without arguments): held
+    // by every toolbar control of every window, each would otherwise be a buffer of its own.
+    if (begin == 0 && n >= view().size())
+        return *this;
     return OUString(view().substr(begin, n));
 }
 
@@ -178,11 +177,10 @@ std::string OUString::toUtf8() const {
     out.reserve(v.size());
     for (std::size_t i = 0; i < v.size(); ++i) {
         const char16_t c = v[i];
-        if (isHighSurrogate(c) && i + 1 < v.size() && isLowSurrogate(v[i + 1])) {
-            appendUtf8(out,
-                       0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(v[i + 1]) - 0xDC00));
+        if (startsSurrogatePair(v, i)) {
+            appendUtf8(out, codePointOfPair(c, v[i + 1]));
             ++i;
-        } else if (isHighSurrogate(c) || isLowSurrogate(c))
+        } else if (isSurrogate(c))
             appendUtf8(out, 0xFFFD);
         else
             appendUtf8(out, c);

@@ -8,6 +8,7 @@
 // measured here, branch-free variants (selects, or always three stores) ran two to three times
 // slower, presumably as where the next store goes is then known only after the table reads.
 #include <vost/Exceptions.hxx>
+#include <vost/SurrogatePairs.hxx>
 #include <vost/UriEncode.hxx>
 
 #include <algorithm>
@@ -31,10 +32,6 @@ constexpr std::size_t MAX_UNITS_PER_UNIT = 9;
 constexpr std::size_t OVERRUN_UNITS = 3;
 /// Scratch for texts of up to 256 code units lives on the stack.
 constexpr std::size_t SHORT_SCRATCH_UNITS = 256 * MAX_UNITS_PER_UNIT + OVERRUN_UNITS;
-
-bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-bool isSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
 /// Four code units as the bits of one 8-byte store. The units after those that count are
 /// overwritten by what comes next, or fall into the overrun room after the result's end.
@@ -127,8 +124,7 @@ char16_t* putFourBytes(char16_t* p, char32_t cp) {
         } else if (!isSurrogate(c))
             p = putThreeBytes(p, c);
         else if (startsPair(s, end)) {
-            p = putFourBytes(p,
-                             0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(s[1]) - 0xDC00));
+            p = putFourBytes(p, codePointOfPair(c, s[1]));
             ++s;
         } else
             p = putThreeBytes(p, REPLACEMENT_CHARACTER);
@@ -167,7 +163,7 @@ OUString rtl_uriEncode(const OUString& rText, const bool (&aCharClass)[128],
         pScratch = pLongScratch.get();
     }
     const char16_t* const pEnd = writeEncoded(text, isCopied, pScratch);
-    const std::size_t length = pEnd - pScratch;
+    const auto length = static_cast<std::size_t>(pEnd - pScratch);
     if (length > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
         throw RuntimeException("rtl_uriEncode: the encoded text is too long for a string");
     return OUString(std::u16string_view(pScratch, length));

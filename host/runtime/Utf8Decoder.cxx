@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "Utf8Decoder.hxx"
 
+#include <vost/SurrogatePairs.hxx>
+
 #include <cstddef>
 
 namespace vost {
@@ -53,9 +55,8 @@ void appendUtf16(std::u16string& out, char32_t cp) {
         out += char16_t(cp);
         return;
     }
-    cp -= 0x10000;
-    out += char16_t(0xD800 + (cp >> 10));
-    out += char16_t(0xDC00 + (cp & 0x3FF));
+    out += highSurrogateOf(cp);
+    out += lowSurrogateOf(cp);
 }
 
 } // namespace

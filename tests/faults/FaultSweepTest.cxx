@@ -82,7 +82,7 @@ int callsPerOperationLimit(const std::string& rScenario) {
 
 unsigned parallelRuns() {
     if (const char* pJobs = std::getenv("VOST_FAULT_SWEEP_JOBS"))
-        return std::max(1, std::atoi(pJobs));
+        return static_cast<unsigned>(std::max(1, std::atoi(pJobs)));
     return std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
 }
 

@@ -6,6 +6,7 @@
 #include <AddonServices.hxx>
 #include <DocumentHelpers.hxx>
 #include <ToolbarControlOf.hxx>
+#include <ToolbarResources.hxx>
 
 #include <dispatch/MyProtocolHandler.hxx>
 #include <job/MyListener.hxx>
@@ -27,6 +28,8 @@
 #include <string>
 
 using namespace vost;
+using testing_support::SEARCH_TOOLBAR_NAME;
+using testing_support::STANDARD_TOOLBAR_NAME;
 
 namespace fault_sweep {
 
@@ -76,7 +79,8 @@ void workATextWindow(workbench::StandInHost& rHost) {
     const workbench::TextWindow aText = testing_support::openText(rHost, {"one Two three"});
     const Reference<XFrame> xFrame = aText.frame;
     const auto searchBox = [&] {
-        return controlOn<workbench::SearchBox>(xFrame, "addon_Z7", "vnd.qir.search:SearchText");
+        return controlOn<workbench::SearchBox>(xFrame, SEARCH_TOOLBAR_NAME,
+                                               "vnd.qir.search:SearchText");
     };
 
     act("type into the search box", [&] {
@@ -88,7 +92,7 @@ void workATextWindow(workbench::StandInHost& rHost) {
             pBox->pressEnter();
     });
     act("choose the document search from the search button's list", [&] {
-        if (auto* pButton = controlOn<workbench::SearchButton>(xFrame, "addon_Z7",
+        if (auto* pButton = controlOn<workbench::SearchButton>(xFrame, SEARCH_TOOLBAR_NAME,
                                                                "vnd.qir.search:SearchExecute"))
             pButton->chooseEntry(1);
     });
@@ -111,7 +115,7 @@ void workATextWindow(workbench::StandInHost& rHost) {
     act("make a search link of them from the context menu",
         [&] { chooseFromSearchSubmenu(aText.view, "vnd.qir.search:CreateSearchLink"); });
 
-    for (const char* pToolbar : {"addon_Z7", "standardbar"})
+    for (const char* pToolbar : {SEARCH_TOOLBAR_NAME, STANDARD_TOOLBAR_NAME})
         act(std::string("click the toggle on ") + pToolbar, [&] {
             if (auto* pToggle = controlOn<workbench::ToolbarButton>(
                     xFrame, pToolbar, "vnd.qir.search:ToggleTrevikBar"))
@@ -121,7 +125,7 @@ void workATextWindow(workbench::StandInHost& rHost) {
     act("reset the main toolbar", [&] {
         rHost.context->uiConfigurations
             .managerOf(rHost.context, OUString::createFromAscii(workbench::TEXT_DOCUMENT_MODULE))
-            ->resetToolbar(workbench::toolbarResourceUrl("standardbar"));
+            ->resetToolbar(workbench::toolbarResourceUrl(STANDARD_TOOLBAR_NAME));
     });
 
     const workbench::SpreadsheetWindow aSheet = workbench::openSpreadsheetWindow(rHost.context, {});

@@ -16,6 +16,12 @@ namespace testing_support {
 // The host's find, written as plainly as it can be: at every position, code point by code
 // point, fold both sides and compare. What the host's own matcher gains in speed it must not
 // change in results, so tests and the find fuzzer compare the two.
+//
+// It reads UTF-16 with ICU's own U16_NEXT, so that it shares nothing with the host's reading.
+// That macro tests the UChar32 it is handed against unsigned masks; the sign conversion is
+// ICU's, and is allowed for this header alone.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wsign-conversion"
 
 inline std::optional<workbench::TextSpan>
 referenceFind(std::u16string_view rText, std::u16string_view rTerm, std::int32_t nFrom) {
@@ -57,3 +63,5 @@ referenceFindWrapping(std::u16string_view rText, std::u16string_view rTerm, std:
 }
 
 } // namespace testing_support
+
+#pragma GCC diagnostic pop

@@ -2,6 +2,8 @@
 #include "WindowSoak.hxx"
 #include "ToolbarControlOf.hxx"
 
+#include <ToolbarResources.hxx>
+
 #include <services/documents/frame/ModuleIdentifiers.hxx>
 #include <services/ui/controls/SearchBox.hxx>
 #include <services/ui/controls/ToolbarButton.hxx>
@@ -20,7 +22,7 @@ using namespace vost;
 
 namespace {
 
-const OUString SEARCH_TOOLBAR("private:resource/toolbar/addon_Z7");
+const OUString SEARCH_TOOLBAR(SEARCH_TOOLBAR_URL);
 constexpr char SEARCH_TERM[] = "soak";
 constexpr char EXPECTED_URL[] = "https://duckduckgo.com/?q=soak";
 
@@ -37,7 +39,7 @@ std::string lastLaunch(const workbench::HostContext& rContext) {
 
 std::string searchTheWeb(const workbench::TextWindow& rWindow, workbench::HostContext& rContext) {
     workbench::SearchBox* pBox =
-        controlOf<workbench::SearchBox>(rWindow, "addon_Z7", "vnd.qir.search:SearchText");
+        controlOf<workbench::SearchBox>(rWindow, SEARCH_TOOLBAR_NAME, "vnd.qir.search:SearchText");
     if (!pBox)
         return "the search toolbar has no search box";
     if (!pBox->replaceText(OUString::createFromAscii(SEARCH_TERM)) || !pBox->pressEnter())
@@ -57,7 +59,7 @@ std::string openTheContextMenu(const workbench::TextWindow& rWindow) {
 
 std::string toggleTheSearchToolbar(const workbench::TextWindow& rWindow) {
     workbench::ToolbarButton* pToggle = controlOf<workbench::ToolbarButton>(
-        rWindow, "standardbar", "vnd.qir.search:ToggleTrevikBar");
+        rWindow, STANDARD_TOOLBAR_NAME, "vnd.qir.search:ToggleTrevikBar");
     if (!pToggle)
         return "the main toolbar has no toggle button";
     const Reference<workbench::LayoutManager>& xLayout = rWindow.frame->layoutManager();

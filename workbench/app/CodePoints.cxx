@@ -1,14 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "CodePoints.hxx"
 
+#include <vost/SurrogatePairs.hxx>
+
 namespace workbench_app {
-
-namespace {
-
-bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
-} // namespace
 
 std::optional<std::pair<char32_t, std::size_t>> decodeUtf8(std::string_view bytes) {
     const auto lead = static_cast<unsigned char>(bytes[0]);
@@ -47,8 +42,8 @@ std::string utf8Of(char32_t c) {
 std::pair<char32_t, std::int32_t> codePointAt(std::u16string_view units, std::int32_t nAt) {
     const char16_t unit = units[static_cast<std::size_t>(nAt)];
     const auto nNext = static_cast<std::size_t>(nAt) + 1;
-    if (isHighSurrogate(unit) && nNext < units.size() && isLowSurrogate(units[nNext]))
-        return {0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(units[nNext]) - 0xDC00), 2};
+    if (vost::startsSurrogatePair(units, static_cast<std::size_t>(nAt)))
+        return {vost::codePointOfPair(unit, units[nNext]), 2};
     return {unit, 1};
 }
 

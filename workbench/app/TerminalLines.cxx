@@ -61,9 +61,11 @@ std::vector<std::string> commandNamesStartingWith(std::string_view typed) {
 char** completeWord(const char* pTyped, int nStart, int nEnd) {
     rl_attempted_completion_over = 1;
     const std::string_view line(rl_line_buffer, static_cast<std::size_t>(nEnd));
+    // Readline hands offsets into the line as int; they are never negative.
+    const auto nTypedStart = static_cast<std::size_t>(nStart);
     const std::size_t nNameStart = line.find_first_not_of(' ');
     const std::size_t nNameEnd = line.find(' ', nNameStart);
-    if (nNameEnd == std::string_view::npos || static_cast<std::size_t>(nStart) <= nNameStart) {
+    if (nNameEnd == std::string_view::npos || nTypedStart <= nNameStart) {
         pendingCompletions() = commandNamesStartingWith(pTyped);
         return rl_completion_matches(pTyped, nextCompletion);
     }
@@ -77,8 +79,7 @@ char** completeWord(const char* pTyped, int nStart, int nEnd) {
     const std::size_t nArgumentStart = line.find_first_not_of(' ', nNameEnd);
     const std::string_view argument =
         nArgumentStart == std::string_view::npos ? std::string_view() : line.substr(nArgumentStart);
-    const std::size_t nWordStart =
-        static_cast<std::size_t>(nStart) > nArgumentStart ? nStart - nArgumentStart : 0;
+    const std::size_t nWordStart = nTypedStart > nArgumentStart ? nTypedStart - nArgumentStart : 0;
     pendingCompletions() = completeArgument(choices.arguments, argument, nWordStart);
     return rl_completion_matches(pTyped, nextCompletion);
 }

@@ -66,8 +66,8 @@ public:
     ~InvalidRegistryException() override;
 };
 
-VOST_EXCEPTION_TYPE(Exception, "com.qir.vost.uno.Exception");
-VOST_EXCEPTION_TYPE(RuntimeException, "com.qir.vost.uno.RuntimeException");
+VOST_EXCEPTION_TYPE(Exception, "com.qir.vost.lang.Exception");
+VOST_EXCEPTION_TYPE(RuntimeException, "com.qir.vost.lang.RuntimeException");
 VOST_EXCEPTION_TYPE(IllegalArgumentException, "com.qir.vost.lang.IllegalArgumentException");
 VOST_EXCEPTION_TYPE(WrappedTargetException, "com.qir.vost.lang.WrappedTargetException");
 VOST_EXCEPTION_TYPE(IOException, "com.qir.vost.io.IOException");

@@ -61,6 +61,8 @@ public:
     bool startsWith(const OUString& prefix) const;
     bool endsWith(const OUString& suffix) const;
 
+    /// The part from `beginIndex` on, or of `count` characters; a part that is the whole
+    /// string shares its buffer.
     OUString copy(std::int32_t beginIndex) const;
     OUString copy(std::int32_t beginIndex, std::int32_t count) const;
     /// The string with `count` code units at `index` replaced by `newText`.

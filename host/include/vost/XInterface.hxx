@@ -28,7 +28,7 @@ public:
 
 /// The root of every interface. Objects are reference counted and die on their last release.
 struct XInterface {
-    static constexpr const char* typeName() { return "com.qir.vost.uno.XInterface"; }
+    static constexpr const char* typeName() { return "com.qir.vost.lang.XInterface"; }
 
     /// An Any holding a reference of the asked type, or a void Any when the object lacks it.
     virtual Any queryInterface(const Type& type) = 0;

@@ -6,7 +6,7 @@
 namespace vost {
 
 struct XWeak : public XInterface {
-    VOST_INTERFACE(XWeak, XInterface, "com.qir.vost.uno.XWeak")
+    VOST_INTERFACE(XWeak, XInterface, "com.qir.vost.lang.XWeak")
 
     virtual Reference<XAdapter> queryAdapter() = 0;
 };

@@ -3,6 +3,7 @@
 // options schema that labels the context menu's entries. Neither can gain or lose a command
 // without the table.
 #include <TestHost.hxx>
+#include <ToolbarResources.hxx>
 #include <dispatch/Commands.hxx>
 
 #include <services/ui/toolbars/ToolbarDefinitionReader.hxx>
@@ -15,6 +16,7 @@
 #include <string>
 
 using namespace vost;
+using testing_support::SEARCH_TOOLBAR_FILE;
 
 namespace {
 
@@ -35,7 +37,7 @@ protected:
 TEST_F(CommandTableTest, TheSearchToolbarCarriesExactlyTheTablesToolbarCommands) {
     std::vector<std::string> problems;
     const std::optional<workbench::ToolbarDefinition> definition =
-        workbench::readToolbarDefinition(m_aSetup.addonDataDir / "toolbar" / "addon_Z7.xml",
+        workbench::readToolbarDefinition(m_aSetup.addonDataDir / "toolbar" / SEARCH_TOOLBAR_FILE,
                                          [&](const std::string& m) { problems.push_back(m); });
     ASSERT_TRUE(definition);
     EXPECT_TRUE(problems.empty());

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
 // The search commands on real documents: what each one does to the text, which URL reaches
 // the shell-execute service, and when nothing happens.
-#include "DispatchFixture.hxx"
-#include "RecordingStatusListener.hxx"
+#include <DispatchFixture.hxx>
+#include <RecordBuilders.hxx>
+#include <RecordingStatusListener.hxx>
 
 #include <dispatch/ListenerHelper.hxx>
 #include <dispatch/WriterDispatch.hxx>
@@ -17,6 +18,7 @@ using namespace vost;
 using namespace workbench;
 using dispatch_test::commandURL;
 using dispatch_test::RecordingStatusListener;
+using testing_support::property;
 using testing_support::u8;
 
 namespace {
@@ -28,16 +30,7 @@ const std::string DEFINITION_SEARCH_END = "&uselang=en-US";
 std::string webSearchFor(const std::string& rEncodedTerm) { return WEB_SEARCH + rEncodedTerm; }
 
 PropertyValue searchString(const char* pWord) {
-    PropertyValue aArgument;
-    aArgument.Name = "SearchString";
-    aArgument.Value = Any(OUString::fromUtf8(pWord));
-    return aArgument;
-}
-PropertyValue namedValue(const char* pName, const Any& aValue) {
-    PropertyValue aArgument;
-    aArgument.Name = OUString::createFromAscii(pName);
-    aArgument.Value = aValue;
-    return aArgument;
+    return property("SearchString", Any(OUString::fromUtf8(pWord)));
 }
 
 struct LinkSeen {
@@ -351,13 +344,13 @@ INSTANTIATE_TEST_SUITE_P(
                       {searchString("first"), searchString("second")},
                       {webSearchFor("first")}},
         ArgumentsCase{"NonStringThenWord",
-                      {namedValue("SearchString", Any(std::int32_t(42))), searchString("x y")},
+                      {property("SearchString", Any(std::int32_t(42))), searchString("x y")},
                       {webSearchFor("x%20y")}},
         ArgumentsCase{"OtherNamesAreSkipped",
-                      {namedValue("searchstring", Any(OUString("no"))), searchString("Straße")},
+                      {property("searchstring", Any(OUString("no"))), searchString("Straße")},
                       {webSearchFor("Stra%C3%9Fe")}},
         ArgumentsCase{"OnlyEmpty", {searchString("")}, {}}, ArgumentsCase{"NoArguments", {}, {}},
-        ArgumentsCase{"NoSearchString", {namedValue("ParentWindow", Any(OUString("w")))}, {}}),
+        ArgumentsCase{"NoSearchString", {property("ParentWindow", Any(OUString("w")))}, {}}),
     [](const ::testing::TestParamInfo<ArgumentsCase>& rInfo) { return rInfo.param.name; });
 
 // The desktop search opens nothing, whatever the arguments; it must not take the selection
@@ -368,10 +361,10 @@ TEST_F(CommandTest, SearchViaComponent1OpensNothingWhateverItsArguments) {
     const Any aWindowArg(aWindow.frame->getContainerWindow());
     const std::vector<Sequence<PropertyValue>> aArgumentSets{
         {searchString("word")},
-        {searchString("word"), namedValue("ParentWindow", aWindowArg)},
-        {searchString("first"), namedValue("ParentWindow", aWindowArg), searchString("later")},
-        {namedValue("ParentWindow", Any(OUString("not a window"))), searchString("word")},
-        {namedValue("SearchString", Any(true)), namedValue("ParentWindow", aWindowArg)},
+        {searchString("word"), property("ParentWindow", aWindowArg)},
+        {searchString("first"), property("ParentWindow", aWindowArg), searchString("later")},
+        {property("ParentWindow", Any(OUString("not a window"))), searchString("word")},
+        {property("SearchString", Any(true)), property("ParentWindow", aWindowArg)},
     };
     for (const Sequence<PropertyValue>& lArgs : aArgumentSets) {
         EXPECT_NO_THROW(run(aWindow, "SearchViaComponent1", lArgs));

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // The registry of dispatch objects and status listeners per window, on the stand-in host's
 // windows.
-#include "DispatchFixture.hxx"
-#include "RecordingStatusListener.hxx"
+#include <DispatchFixture.hxx>
+#include <RecordingStatusListener.hxx>
 
 #include <dispatch/BaseDispatch.hxx>
 #include <dispatch/ListenerHelper.hxx>

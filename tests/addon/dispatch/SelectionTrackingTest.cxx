@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // "SearchViaComponent1" follows the text selection: enabled while text is selected.
-#include "DispatchFixture.hxx"
-#include "RecordingStatusListener.hxx"
 #include "SynchronousView.hxx"
+#include <DispatchFixture.hxx>
+#include <RecordingStatusListener.hxx>
 
 #include <dispatch/ListenerHelper.hxx>
 #include <dispatch/WriterDispatch.hxx>

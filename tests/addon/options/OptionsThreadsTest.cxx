@@ -25,10 +25,10 @@ std::size_t providersCreated(TestHost& host) {
 }
 
 /// Runs `work(i)` on `count` threads that start together.
-template <class Work> void onThreads(int count, Work work) {
-    std::latch start(count);
+template <class Work> void onThreads(std::size_t count, Work work) {
+    std::latch start(static_cast<std::ptrdiff_t>(count));
     std::vector<std::thread> threads;
-    for (int i = 0; i < count; ++i)
+    for (std::size_t i = 0; i < count; ++i)
         threads.emplace_back([&, i] {
             start.arrive_and_wait();
             work(i);
@@ -43,12 +43,12 @@ const std::set<std::string> SEARCH_TYPES = {"SearchWeb", "SearchDesktop", "Searc
 
 // The only test of this process that touches the process-wide store: its first caller wins.
 TEST(OptionsThreads, GetOrCreateOptionsMakesOneStoreWithTheFirstCallersServiceManager) {
-    constexpr int THREADS = 8;
+    constexpr std::size_t THREADS = 8;
     std::vector<std::unique_ptr<TestHost>> hosts;
-    for (int i = 0; i < THREADS; ++i)
+    for (std::size_t i = 0; i < THREADS; ++i)
         hosts.push_back(std::make_unique<TestHost>());
     std::vector<PersistentOptions*> stores(THREADS);
-    onThreads(THREADS, [&](int i) { stores[i] = GetOrCreateOptions(hosts[i]->factory()); });
+    onThreads(THREADS, [&](std::size_t i) { stores[i] = GetOrCreateOptions(hosts[i]->factory()); });
     for (PersistentOptions* store : stores)
         EXPECT_EQ(store, stores.front());
     ASSERT_NE(stores.front(), nullptr);
@@ -68,11 +68,11 @@ TEST(OptionsThreads, FirstUseFromManyThreadsAtOnceGivesEveryoneAWorkingStore) {
     TestHost host;
     PersistentOptions options(host.factory());
     std::vector<std::string> seen(8);
-    onThreads(8, [&](int i) {
+    onThreads(8, [&](std::size_t i) {
         seen[i] = i % 2 ? options.getSearchButtonState().toUtf8()
                         : options.getString("SearchDocument").toUtf8();
     });
-    for (int i = 0; i < 8; ++i)
+    for (std::size_t i = 0; i < 8; ++i)
         EXPECT_EQ(seen[i], i % 2 ? "SearchWeb" : "Search in Document");
 }
 
@@ -81,8 +81,8 @@ TEST(OptionsThreads, ConcurrentReadsAndWritesSeeWholeValues) {
     PersistentOptions options(host.factory());
     const std::vector<std::string> types(SEARCH_TYPES.begin(), SEARCH_TYPES.end());
     std::atomic<int> badReads{0};
-    onThreads(6, [&](int i) {
-        for (int round = 0; round < 20; ++round) {
+    onThreads(6, [&](std::size_t i) {
+        for (std::size_t round = 0; round < 20; ++round) {
             if (i < 3) {
                 options.setSearchButtonState(OUString::fromUtf8(types[(i + round) % 3]));
             } else {
@@ -101,7 +101,7 @@ TEST(OptionsThreads, CommitsOfDifferentKeysFromManyThreadsAreAllKept) {
     TestHost host;
     const char* keys[] = {"Search", "SearchWebPage", "DefinitionSearchWebPage",
                           "DesktopSearchWebPage", "StartWebPage"};
-    onThreads(5, [&](int i) {
+    onThreads(5, [&](std::size_t i) {
         for (int round = 1; round <= 10; ++round)
             commitValue(host.factory(), OPTIONS_TOOLBAR, keys[i],
                         Any(OUString::fromUtf8(keys[i] + std::to_string(round))));

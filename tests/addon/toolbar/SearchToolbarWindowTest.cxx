@@ -5,6 +5,8 @@
 
 #include <dispatch/ListenerHelper.hxx>
 
+#include <ToolbarResources.hxx>
+
 #include <services/documents/frame/ModuleIdentifiers.hxx>
 #include <services/ui/controls/SearchBox.hxx>
 #include <services/ui/controls/SearchButton.hxx>
@@ -17,6 +19,8 @@
 #include <gtest/gtest.h>
 
 using namespace vost;
+using testing_support::SEARCH_TOOLBAR_NAME;
+using testing_support::STANDARD_TOOLBAR_NAME;
 using toolbar_test::ADDON_TOOLBAR;
 using toolbar_test::layoutOf;
 using toolbar_test::toolbarOf;
@@ -53,12 +57,13 @@ protected:
         return *pControl;
     }
     workbench::SearchBox& box() {
-        return control<workbench::SearchBox>("addon_Z7", "vnd.qir.search:SearchText");
+        return control<workbench::SearchBox>(SEARCH_TOOLBAR_NAME, "vnd.qir.search:SearchText");
     }
     workbench::SearchButton& button() {
-        return control<workbench::SearchButton>("addon_Z7", "vnd.qir.search:SearchExecute");
+        return control<workbench::SearchButton>(SEARCH_TOOLBAR_NAME,
+                                                "vnd.qir.search:SearchExecute");
     }
-    workbench::ToolbarButton& toggle(const char* pToolbar = "addon_Z7") {
+    workbench::ToolbarButton& toggle(const char* pToolbar = SEARCH_TOOLBAR_NAME) {
         return control<workbench::ToolbarButton>(pToolbar, "vnd.qir.search:ToggleTrevikBar");
     }
     static Strings texts(const std::vector<OUString>& rTexts) {
@@ -77,8 +82,8 @@ TEST_F(SearchToolbarWindowTest, TheControlsShowWhatTheDispatchTellsThem) {
     EXPECT_TRUE(button().isEnabled());
     EXPECT_TRUE(box().isEnabled());
     EXPECT_TRUE(toggle().isChecked());
-    EXPECT_TRUE(
-        control<workbench::ToolbarButton>("addon_Z7", "vnd.qir.search:SearchLogo").isEnabled());
+    EXPECT_TRUE(control<workbench::ToolbarButton>(SEARCH_TOOLBAR_NAME, "vnd.qir.search:SearchLogo")
+                    .isEnabled());
 }
 
 TEST_F(SearchToolbarWindowTest, TypingAndEnterSearchTheWebAndKeepTheHistory) {
@@ -113,7 +118,8 @@ TEST_F(SearchToolbarWindowTest, TheDropDownSearchesTheDocumentAndTheChoiceIsKept
 }
 
 TEST_F(SearchToolbarWindowTest, TheLogoOpensTheStartPage) {
-    ASSERT_TRUE(control<workbench::ToolbarButton>("addon_Z7", "vnd.qir.search:SearchLogo").click());
+    ASSERT_TRUE(control<workbench::ToolbarButton>(SEARCH_TOOLBAR_NAME, "vnd.qir.search:SearchLogo")
+                    .click());
     EXPECT_EQ(launchedURLs(), Strings{"https://duckduckgo.com/"});
 }
 
@@ -123,12 +129,12 @@ TEST_F(SearchToolbarWindowTest, TheToggleOnTheMainToolbarStaysHoweverOftenItIsRe
         SCOPED_TRACE(nRebuild);
         workbench::rebuildToolbarOfModule(context(), workbench::TEXT_DOCUMENT_MODULE,
                                           toolbar_test::STANDARD_TOOLBAR);
-        workbench::ToolbarButton& rMainToggle = toggle("standardbar");
+        workbench::ToolbarButton& rMainToggle = toggle(STANDARD_TOOLBAR_NAME);
         const bool bWasShown = layoutOf(m_aWindow.frame)->isElementVisible(ADDON_TOOLBAR);
         EXPECT_EQ(rMainToggle.isChecked(), bWasShown);
         ASSERT_TRUE(rMainToggle.click());
         EXPECT_EQ(layoutOf(m_aWindow.frame)->isElementVisible(ADDON_TOOLBAR), !bWasShown);
-        EXPECT_EQ(toggle("standardbar").isChecked(), !bWasShown);
+        EXPECT_EQ(toggle(STANDARD_TOOLBAR_NAME).isChecked(), !bWasShown);
         EXPECT_EQ(toggle().isChecked(), !bWasShown);
     }
 }

@@ -160,15 +160,4 @@ std::vector<std::string> describe(const std::vector<FeatureStateEvent>& rEvents)
     return aDescriptions;
 }
 
-PropertyValue property(const char* pName, const Any& aValue) {
-    PropertyValue aProperty;
-    aProperty.Name = OUString::createFromAscii(pName);
-    aProperty.Value = aValue;
-    return aProperty;
-}
-
-NamedValue namedValue(const char* pName, const Any& aValue) {
-    return NamedValue{OUString::createFromAscii(pName), aValue};
-}
-
 } // namespace toolbar_test

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <DispatchFixture.hxx>
+#include <RecordBuilders.hxx>
 #include <RecordingStatusListener.hxx>
+#include <ToolbarResources.hxx>
 
 #include <services/ui/layout/LayoutManager.hxx>
 #include <services/ui/toolbars/Toolbar.hxx>
@@ -13,6 +15,13 @@
 #include <vector>
 
 namespace toolbar_test {
+
+using testing_support::SEARCH_TOOLBAR_URL;
+using testing_support::STANDARD_TOOLBAR_NAME;
+using testing_support::STANDARD_TOOLBAR_URL;
+
+using testing_support::namedValue;
+using testing_support::property;
 
 using dispatch_test::RecordingStatusListener;
 
@@ -29,9 +38,9 @@ struct BoundToolbar {
 using Events = std::vector<std::string>;
 
 /// The add-on's search toolbar, as the layout manager names it.
-inline const vost::OUString ADDON_TOOLBAR("private:resource/toolbar/addon_Z7");
+inline const vost::OUString ADDON_TOOLBAR(SEARCH_TOOLBAR_URL);
 /// The host's main toolbar of every window but a database window's.
-inline const vost::OUString STANDARD_TOOLBAR("private:resource/toolbar/standardbar");
+inline const vost::OUString STANDARD_TOOLBAR(STANDARD_TOOLBAR_URL);
 
 /// The toolbar's four command paths.
 inline const std::vector<std::string> TOOLBAR_PATHS = {"SearchLogo", "SearchText", "SearchExecute",
@@ -88,8 +97,5 @@ workbench::ToolbarItems toolbarItems(const std::vector<std::string>& rCommands);
 /// "disabled CheckItemPos(Pos=1)", ...
 std::string describe(const vost::FeatureStateEvent& rEvent);
 std::vector<std::string> describe(const std::vector<vost::FeatureStateEvent>& rEvents);
-
-vost::PropertyValue property(const char* pName, const vost::Any& aValue);
-vost::NamedValue namedValue(const char* pName, const vost::Any& aValue);
 
 } // namespace toolbar_test

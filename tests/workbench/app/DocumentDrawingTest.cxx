@@ -121,7 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  "b]\n"},
                       OffsetCase{"PastTheEndTheCharactersAreCounted", "select 0 4\n",
                                  "\"4\" is no offset in the text, which has 3 characters"}),
-    [](const ::testing::TestParamInfo<OffsetCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<OffsetCase>& paramInfo) {
+        return std::string(paramInfo.param.name);
+    });
 
 TEST_F(DocumentDrawingTest, AfterACommandOnlyTheLinesAroundTheCursorAreDrawn) {
     options.files = {writeFile(profile.path() / "long.txt", paragraphs(100))};

@@ -50,6 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EscapeCase{"LettersAndEmojiAsTheyAre",
                                  "M\xc3\xbcnchen \xe6\x9d\xb1\xe4\xba\xac \xf0\x9f\x98\x80 [x] ^",
                                  "M\xc3\xbcnchen \xe6\x9d\xb1\xe4\xba\xac \xf0\x9f\x98\x80 [x] ^"}),
-    [](const ::testing::TestParamInfo<EscapeCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<EscapeCase>& paramInfo) {
+        return std::string(paramInfo.param.name);
+    });
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "ConfigValue.hxx"
 
 #include <vost/OUString.hxx>
+#include <vost/SurrogatePairs.hxx>
 
 #include <charconv>
 #include <cstdint>
@@ -127,8 +128,6 @@ bool lcl_isStorableUnit(char16_t unit) {
         return unit == u'\t' || unit == u'\n' || unit == u'\r';
     return unit != 0xFFFE && unit != 0xFFFF;
 }
-bool lcl_isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool lcl_isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 } // namespace
 
 bool isStorableValue(const vost::Any& value) {
@@ -137,11 +136,9 @@ bool isStorableValue(const vost::Any& value) {
         return true;
     const std::u16string_view units = text.view();
     for (std::size_t i = 0; i < units.size(); ++i) {
-        if (lcl_isHighSurrogate(units[i])) {
-            if (i + 1 == units.size() || !lcl_isLowSurrogate(units[i + 1]))
-                return false;
+        if (vost::startsSurrogatePair(units, i)) {
             ++i;
-        } else if (lcl_isLowSurrogate(units[i]) || !lcl_isStorableUnit(units[i])) {
+        } else if (vost::isSurrogate(units[i]) || !lcl_isStorableUnit(units[i])) {
             return false;
         }
     }

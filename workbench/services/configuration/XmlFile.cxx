@@ -121,9 +121,10 @@ private:
         if (known != m_aTextOf.end())
             return known->second;
         m_aTextOf[entity] = MAX_ENTITY_TEXT + 1;
-        const std::size_t size = entity->children  ? textOfNodes(entity->children)
-                                 : entity->content ? xmlStrlen(entity->content)
-                                                   : 0;
+        const std::size_t size = entity->children ? textOfNodes(entity->children)
+                                 : entity->content
+                                     ? static_cast<std::size_t>(xmlStrlen(entity->content))
+                                     : 0;
         return m_aTextOf[entity] = size;
     }
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "DocumentController.hxx"
 
-#include "CommandArguments.hxx"
 #include "DocumentModel.hxx"
 #include "Frame.hxx"
+#include "StringArgument.hxx"
 
 #include <string>
 

@@ -3,25 +3,13 @@
 
 #include "ComponentListeners.hxx"
 
+#include <vost/FlagScope.hxx>
+
 #include <algorithm>
 
 namespace workbench {
 
 using namespace vost;
-
-namespace {
-/// Clears a flag however the scope is left.
-class FlagGuard {
-public:
-    explicit FlagGuard(bool& rFlag) : m_rFlag(rFlag) { m_rFlag = true; }
-    ~FlagGuard() { m_rFlag = false; }
-    FlagGuard(const FlagGuard&) = delete;
-    FlagGuard& operator=(const FlagGuard&) = delete;
-
-private:
-    bool& m_rFlag;
-};
-} // namespace
 
 void SelectionListeners::add(const Reference<XSelectionChangeListener>& xListener) {
     if (xListener.is())
@@ -41,7 +29,7 @@ int SelectionListeners::notifyChanged(const Reference<XInterface>& xSource) {
         m_bChangedWhileNotifying = true;
         return 0;
     }
-    FlagGuard notifying(m_bNotifying);
+    const FlagScope notifying(m_bNotifying);
     const EventObject event{xSource};
     int nRounds = 0;
     do {

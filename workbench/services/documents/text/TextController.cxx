@@ -2,7 +2,7 @@
 #include "TextController.hxx"
 
 #include "../../core/container/IndexedObjects.hxx"
-#include "../frame/CommandArguments.hxx"
+#include "../frame/StringArgument.hxx"
 #include "../kinds/PlainTextTransferable.hxx"
 #include "TextRange.hxx"
 #include "TextSearch.hxx"

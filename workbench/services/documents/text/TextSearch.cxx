@@ -3,6 +3,8 @@
 
 #include "CaseFoldVariants.hxx"
 
+#include <vost/SurrogatePairs.hxx>
+
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>
 
@@ -21,14 +23,23 @@ UChar32 foldCase(UChar32 c) {
     return u_foldCase(c, U_FOLD_CASE_DEFAULT);
 }
 
+/// The code point that starts at `i` of `rText`, with `i` moved past it. A surrogate that is not
+/// half of a pair stands for itself, so that it matches only itself.
+UChar32 nextCodePoint(std::u16string_view rText, std::int32_t& i) {
+    const auto nAt = static_cast<std::size_t>(i);
+    if (vost::startsSurrogatePair(rText, nAt)) {
+        i += 2;
+        return static_cast<UChar32>(vost::codePointOfPair(rText[nAt], rText[nAt + 1]));
+    }
+    ++i;
+    return rText[nAt];
+}
+
 std::vector<UChar32> foldedCodePoints(std::u16string_view rText) {
     std::vector<UChar32> result;
     const auto nLength = static_cast<std::int32_t>(rText.size());
-    for (std::int32_t i = 0; i < nLength;) {
-        UChar32 c;
-        U16_NEXT(rText.data(), i, nLength, c);
-        result.push_back(foldCase(c));
-    }
+    for (std::int32_t i = 0; i < nLength;)
+        result.push_back(foldCase(nextCodePoint(rText, i)));
     return result;
 }
 
@@ -40,8 +51,7 @@ std::optional<std::int32_t> matchEnd(std::u16string_view rText, const std::vecto
     for (const UChar32 cWanted : rTerm) {
         if (i >= nLength)
             return std::nullopt;
-        UChar32 c;
-        U16_NEXT(rText.data(), i, nLength, c);
+        const UChar32 c = nextCodePoint(rText, i);
         if (c == PARAGRAPH_BREAK || foldCase(c) != cWanted)
             return std::nullopt;
     }

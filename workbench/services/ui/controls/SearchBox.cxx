@@ -3,6 +3,8 @@
 
 #include "CommandArguments.hxx"
 
+#include <vost/SurrogatePairs.hxx>
+
 #include <algorithm>
 
 namespace workbench {
@@ -10,14 +12,9 @@ namespace workbench {
 using namespace vost;
 
 namespace {
-bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
 /// How many UTF-16 units the character at `nIndex` of `aText` takes.
 std::int32_t characterLength(const OUString& aText, std::int32_t nIndex) {
-    const bool bPair = isHighSurrogate(aText[nIndex]) && nIndex + 1 < aText.getLength() &&
-                       isLowSurrogate(aText[nIndex + 1]);
-    return bPair ? 2 : 1;
+    return startsSurrogatePair(aText.view(), static_cast<std::size_t>(nIndex)) ? 2 : 1;
 }
 } // namespace
 

@@ -33,6 +33,10 @@ bool lcl_isDatabase(const OUString& rModule) {
 
 } // namespace
 
+ModuleToolbarStore::ModuleToolbarStore()
+    : m_aInstalledMainToolbar(lcl_installedMainToolbar(false)),
+      m_aInstalledDatabaseToolbar(lcl_installedMainToolbar(true)) {}
+
 bool ToolbarDefinition::isMadeIn(const OUString& rModule) const {
     return !modules || std::find(modules->begin(), modules->end(), rModule) != modules->end();
 }
@@ -96,7 +100,7 @@ bool ModuleToolbarStore::hasToolbar(const OUString& rModule, const OUString& rRe
 std::optional<ToolbarItems> ModuleToolbarStore::installedItems(const OUString& rModule,
                                                                const OUString& rResourceURL) const {
     if (rResourceURL == mainToolbarOf(rModule))
-        return lcl_installedMainToolbar(lcl_isDatabase(rModule));
+        return lcl_isDatabase(rModule) ? m_aInstalledDatabaseToolbar : m_aInstalledMainToolbar;
     for (const ToolbarDefinition& rDefinition : m_aAddonToolbars)
         if (rDefinition.resourceURL == rResourceURL && rDefinition.isMadeIn(rModule))
             return rDefinition.items;

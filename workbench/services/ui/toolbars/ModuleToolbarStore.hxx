@@ -34,9 +34,14 @@ struct ToolbarDefinition {
 /// is "Persistent" replaces the stored list. It also knows the layout managers of the open
 /// windows of each module, so that a rebuild reaches every one of them.
 ///
+/// The installed main toolbars are made once, when the store is: every window's toolbar
+/// shares their items until it changes them, however many windows are open.
+///
 /// Its lock is held only while its own maps are read or changed; it never calls out.
 class ModuleToolbarStore {
 public:
+    ModuleToolbarStore();
+
     /// The resource URL of the main toolbar of a module's windows: "toolbar" for database
     /// documents, "standardbar" for every other module.
     static vost::OUString mainToolbarOf(const vost::OUString& rModule);
@@ -85,6 +90,8 @@ private:
         std::unordered_map<const vost::XLayoutManager*, std::uint64_t> byLayoutManager;
     };
 
+    const ToolbarItems m_aInstalledMainToolbar;
+    const ToolbarItems m_aInstalledDatabaseToolbar;
     /// Guards the maps: module configurations reach them from any thread (the job's included).
     mutable std::mutex m_aMutex;
     std::vector<ToolbarDefinition> m_aAddonToolbars;

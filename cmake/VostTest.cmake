@@ -19,7 +19,7 @@
 # the matching sanitizer. Speed goals belong in bench/, so the timeout only guards hangs.
 set(VOST_TEST_LAYERS host addon workbench)
 set(VOST_TEST_AREAS app component core dispatch documents e2e engines faults menu model options
-    setup toolbar ui)
+    setup structure toolbar ui)
 
 # vost_test_name_prefix(<variable>): the name every test of the current folder starts with.
 function(vost_test_name_prefix variable)

@@ -10,6 +10,7 @@ PACKAGES=(
     ninja-build
     g++
     clang
+    lld
     libclang-rt-14-dev
     libgtest-dev
     libgmock-dev

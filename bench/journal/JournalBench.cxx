@@ -30,7 +30,7 @@ void hostCall(benchmark::State& rState, bool bJournalCalls) {
     aContent.paragraphs.push_back(OUString("hello"));
     const workbench::TextWindow aWindow =
         workbench::openTextWindow(aHost.context, std::move(aContent));
-    const Reference<XLayoutManager> xLayout(aWindow.frame->layoutManager().get());
+    const Reference<XLayoutManager> xLayout(ownLayoutManager(aWindow.frame).get());
     const OUString aToolbar("private:resource/toolbar/standardbar");
     for (auto _ : rState)
         benchmark::DoNotOptimize(xLayout->isElementVisible(aToolbar));

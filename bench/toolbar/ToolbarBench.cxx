@@ -56,8 +56,9 @@ workbench::ToolbarItems toolbarOfLength(std::int64_t nItems) {
 }
 
 Reference<workbench::Toolbar> standardToolbarOf(const workbench::TextWindow& rWindow) {
-    const Reference<XUIElement> xElement = rWindow.frame->layoutManager()->getElement(
-        OUString("private:resource/toolbar/standardbar"));
+    const Reference<XUIElement> xElement =
+        ownLayoutManager(rWindow.frame)
+            ->getElement(OUString("private:resource/toolbar/standardbar"));
     return Reference<workbench::Toolbar>(static_cast<workbench::Toolbar*>(xElement.get()));
 }
 

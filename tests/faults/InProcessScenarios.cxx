@@ -21,6 +21,7 @@
 #include <services/ui/layout/LayoutManager.hxx>
 #include <services/ui/menus/OpenContextMenu.hxx>
 #include <services/ui/toolbars/ModuleToolbarStore.hxx>
+#include <services/ui/uiconfig/ModuleUIConfigurations.hxx>
 #include <services/ui/uiconfig/UIConfigurationManager.hxx>
 
 #include <algorithm>
@@ -123,7 +124,7 @@ void workATextWindow(workbench::StandInHost& rHost) {
         });
 
     act("reset the main toolbar", [&] {
-        rHost.context->uiConfigurations
+        workbench::ModuleUIConfigurations::of(*rHost.context)
             .managerOf(rHost.context, OUString::createFromAscii(workbench::TEXT_DOCUMENT_MODULE))
             ->resetToolbar(workbench::toolbarResourceUrl(STANDARD_TOOLBAR_NAME));
     });

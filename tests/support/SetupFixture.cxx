@@ -7,6 +7,7 @@
 #include <services/documents/frame/Frame.hxx>
 #include <services/ui/layout/LayoutManager.hxx>
 #include <services/ui/toolbars/ModuleToolbarStore.hxx>
+#include <services/ui/uiconfig/ModuleUIConfigurations.hxx>
 
 #include <vost/frame/XController.hxx>
 #include <vost/task/XJob.hxx>
@@ -50,12 +51,12 @@ AnyModuleWindow openViewWithoutFrame(workbench::StandInHost& rHost, const char* 
 
 Reference<workbench::UIConfigurationManager>
 moduleConfiguration(const workbench::StandInHost& rHost, const char* pModule) {
-    return rHost.context->uiConfigurations.managerOf(rHost.context,
-                                                     OUString::createFromAscii(pModule));
+    return workbench::ModuleUIConfigurations::of(*rHost.context)
+        .managerOf(rHost.context, OUString::createFromAscii(pModule));
 }
 
 int toggleButtonsOn(const Reference<XFrame>& xFrame, const char* pModule) {
-    const auto& xLayoutManager = static_cast<workbench::Frame&>(*xFrame.get()).layoutManager();
+    const auto& xLayoutManager = ownLayoutManager(static_cast<workbench::Frame&>(*xFrame.get()));
     const Reference<XUIElement> xElement = xLayoutManager->getElement(
         workbench::ModuleToolbarStore::mainToolbarOf(OUString::createFromAscii(pModule)));
     if (!xElement.is())

@@ -15,7 +15,7 @@ namespace testing_support {
 template <class Control>
 Control* toolbarControlOf(workbench::Frame& rFrame, const char* pToolbar, const char* pCommandURL) {
     const vost::Reference<workbench::Toolbar> xToolbar =
-        rFrame.layoutManager()->shownToolbar(workbench::toolbarResourceUrl(pToolbar)).toolbar;
+        ownLayoutManager(rFrame)->shownToolbar(workbench::toolbarResourceUrl(pToolbar)).toolbar;
     return xToolbar.is() ? xToolbar->controls().template find<Control>(
                                vost::OUString::createFromAscii(pCommandURL))
                          : nullptr;

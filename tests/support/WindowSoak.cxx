@@ -11,6 +11,7 @@
 #include <services/ui/menus/OpenContextMenu.hxx>
 #include <services/ui/toolbars/Toolbar.hxx>
 #include <services/ui/toolbars/ToolbarItems.hxx>
+#include <services/ui/uiconfig/ModuleUIConfigurations.hxx>
 #include <services/ui/uiconfig/UIConfigurationManager.hxx>
 
 #include <fstream>
@@ -62,7 +63,7 @@ std::string toggleTheSearchToolbar(const workbench::TextWindow& rWindow) {
         rWindow, STANDARD_TOOLBAR_NAME, "vnd.qir.search:ToggleTrevikBar");
     if (!pToggle)
         return "the main toolbar has no toggle button";
-    const Reference<workbench::LayoutManager>& xLayout = rWindow.frame->layoutManager();
+    const Reference<workbench::LayoutManager>& xLayout = ownLayoutManager(rWindow.frame);
     for (const bool bVisibleAfter : {false, true})
         if (!pToggle->click() || xLayout->isElementVisible(SEARCH_TOOLBAR) != bVisibleAfter)
             return bVisibleAfter ? "the toggle did not show the search toolbar again"
@@ -97,7 +98,7 @@ std::string WindowSoak::liveOneWindow() {
 }
 
 std::size_t WindowSoak::moduleConfigurationListeners() const {
-    return m_aHost.context->uiConfigurations
+    return workbench::ModuleUIConfigurations::of(*m_aHost.context)
         .managerOf(m_aHost.context, OUString(workbench::TEXT_DOCUMENT_MODULE))
         ->listenerCount();
 }

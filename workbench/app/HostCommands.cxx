@@ -9,6 +9,7 @@
 
 #include <services/configuration/UserSettings.hxx>
 #include <services/ui/layout/LayoutManager.hxx>
+#include <services/ui/uiconfig/ModuleUIConfigurations.hxx>
 #include <services/ui/uiconfig/UIConfigurationManager.hxx>
 
 #include <vost/LiveObjects.hxx>
@@ -29,7 +30,7 @@ void setToolbarVisible(Session& session, const Invocation& invocation, bool bVis
     if (invocation.words.size() > 1)
         throw UsageError("takes \"main\" at most");
     const WorkbenchWindow& window = session.currentWindow();
-    const Reference<wb::LayoutManager>& xLayout = window.frame->layoutManager();
+    const Reference<wb::LayoutManager>& xLayout = ownLayoutManager(window.frame);
     const OUString url = resourceUrlOf(window, toolbarNamed(invocation.rest));
     if (!xLayout.is() || !xLayout->shownToolbar(url).toolbar.is())
         throw CommandError("this window has no such toolbar");
@@ -49,7 +50,8 @@ void reset(Session& session, const Invocation& invocation) {
     const WorkbenchWindow& window = session.currentWindow();
     const auto& context = session.host().context;
     const OUString module = OUString::fromUtf8(window.module);
-    context->uiConfigurations.managerOf(context, module)
+    workbench::ModuleUIConfigurations::of(*context)
+        .managerOf(context, module)
         ->resetToolbar(resourceUrlOf(window, WhichToolbar::Main));
 }
 

@@ -7,6 +7,8 @@
 #include "TextFile.hxx"
 #include "VisibleText.hxx"
 
+#include <services/core/InstallLayout.hxx>
+
 #include <vost/Exceptions.hxx>
 
 #include <algorithm>

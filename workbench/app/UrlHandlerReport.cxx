@@ -3,6 +3,8 @@
 
 #include "VisibleText.hxx"
 
+#include <services/system/HandlerRuns.hxx>
+
 #include <filesystem>
 #include <set>
 #include <string_view>
@@ -44,11 +46,12 @@ UrlHandlerReport::UrlHandlerReport(workbench::HostContext& host)
 
 std::size_t UrlHandlerReport::report(std::chrono::milliseconds waitLimit, std::ostream& out) {
     const std::vector<workbench::HandlerRuns::Run> going =
-        m_rHost.handlerRuns->waitForAll(waitLimit);
+        workbench::HandlerRuns::of(m_rHost)->waitForAll(waitLimit);
     reportLaunches(out);
     std::size_t nFailed = 0;
     std::set<std::size_t> ended;
-    for (const workbench::HandlerRuns::Run& run : m_rHost.handlerRuns->takeEnded()) {
+    for (const workbench::HandlerRuns::Run& run :
+         workbench::HandlerRuns::of(m_rHost)->takeEnded()) {
         out << "URL handler " << handlerName(run) << " " << visibleText(run.ending) << ": "
             << visibleText(run.url) << "\n";
         showOutput(run, out);

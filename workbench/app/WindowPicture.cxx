@@ -7,6 +7,7 @@
 #include "VisibleText.hxx"
 
 #include <services/ui/layout/LayoutManager.hxx>
+#include <services/ui/toolbars/ModuleToolbarStore.hxx>
 
 namespace workbench_app {
 
@@ -35,7 +36,7 @@ bool drawToolbarLine(const wb::LayoutManager& layout, const OUString& resourceUr
 
 /// Draws the toolbars; returns whether a control of them is greyed out.
 bool drawToolbars(const WorkbenchWindow& window, std::size_t nColumns, std::ostream& out) {
-    const Reference<wb::LayoutManager>& xLayout = window.frame->layoutManager();
+    const Reference<wb::LayoutManager>& xLayout = ownLayoutManager(window.frame);
     if (!xLayout.is()) {
         out << INDENT << "(no toolbars)\n";
         return false;

@@ -4,6 +4,7 @@
 #include "WindowPicture.hxx"
 
 #include <services/ui/layout/LayoutManager.hxx>
+#include <services/ui/toolbars/ModuleToolbarStore.hxx>
 
 namespace workbench_app {
 
@@ -27,7 +28,7 @@ WhichToolbar toolbarNamed(const std::string& name) {
 
 Reference<wb::Toolbar> shownToolbar(const WorkbenchWindow& window, WhichToolbar which) {
     const char* pName = which == WhichToolbar::Main ? "main toolbar" : "search toolbar";
-    const Reference<wb::LayoutManager>& xLayout = window.frame->layoutManager();
+    const Reference<wb::LayoutManager>& xLayout = ownLayoutManager(window.frame);
     const auto shown = xLayout.is() ? xLayout->shownToolbar(resourceUrlOf(window, which))
                                     : wb::LayoutManager::ShownToolbar{};
     if (!shown.toolbar.is())

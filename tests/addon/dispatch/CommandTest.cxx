@@ -8,7 +8,7 @@
 #include <dispatch/ListenerHelper.hxx>
 #include <dispatch/WriterDispatch.hxx>
 
-#include <services/ui/toolkit/ContainerWindow.hxx>
+#include <services/documents/frame/ContainerWindow.hxx>
 
 #include <vost/Exceptions.hxx>
 

@@ -7,7 +7,7 @@
 #include <TestHost.hxx>
 
 #include <menu/MenuExtender.hxx>
-#include <services/ui/toolkit/ContainerWindow.hxx>
+#include <services/documents/frame/ContainerWindow.hxx>
 
 #include <vost/Exceptions.hxx>
 #include <vost/awt/MessageBoxResults.hxx>

@@ -6,6 +6,7 @@
 #include <toolbar/DynamicToolbarButton.hxx>
 
 #include <services/documents/frame/ModuleIdentifiers.hxx>
+#include <services/ui/toolbars/ModuleToolbarStore.hxx>
 #include <services/ui/toolbars/ToolbarRebuild.hxx>
 
 #include <vost/Exceptions.hxx>
@@ -42,8 +43,8 @@ protected:
         return describe(mainToolbar(xFrame, bDatabase)->items());
     }
     Items storedStandardToolbar() {
-        return describe(
-            *context().toolbars.storedItems(workbench::TEXT_DOCUMENT_MODULE, STANDARD_TOOLBAR));
+        return describe(*workbench::ModuleToolbarStore::of(context()).storedItems(
+            workbench::TEXT_DOCUMENT_MODULE, STANDARD_TOOLBAR));
     }
 };
 

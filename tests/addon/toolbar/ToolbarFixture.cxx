@@ -4,6 +4,7 @@
 #include <dispatch/ListenerHelper.hxx>
 #include <options/PersistentOptions.hxx>
 #include <services/documents/frame/Frame.hxx>
+#include <services/ui/layout/LayoutManager.hxx>
 
 #include <vost/frame/ControlCommand.hxx>
 #include <vost/frame/ControlEvent.hxx>
@@ -107,8 +108,8 @@ std::string ToolbarFixture::storedSearchType() {
     return GetOrCreateOptions(host().factory())->getSearchButtonState().toUtf8();
 }
 
-const Reference<workbench::LayoutManager>& layoutOf(const Reference<XFrame>& xFrame) {
-    return static_cast<workbench::Frame&>(*xFrame.get()).layoutManager();
+Reference<workbench::LayoutManager> layoutOf(const Reference<XFrame>& xFrame) {
+    return ownLayoutManager(static_cast<workbench::Frame&>(*xFrame.get()));
 }
 
 Reference<workbench::Toolbar> toolbarOf(const Reference<XFrame>& xFrame, const char* pName) {

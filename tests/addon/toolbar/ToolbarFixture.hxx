@@ -81,8 +81,7 @@ protected:
 };
 
 /// The window's own layout manager, as the host keeps it.
-const vost::Reference<workbench::LayoutManager>&
-layoutOf(const vost::Reference<vost::XFrame>& xFrame);
+vost::Reference<workbench::LayoutManager> layoutOf(const vost::Reference<vost::XFrame>& xFrame);
 /// The toolbar `pName` ("standardbar") of the window; empty when the window has not made it.
 vost::Reference<workbench::Toolbar> toolbarOf(const vost::Reference<vost::XFrame>& xFrame,
                                               const char* pName);

@@ -59,8 +59,8 @@ TEST(ToolbarPictureTest, AWindowWithAGreyedOutControlExplainsTheMarkOnce) {
     // The host has the add-on's toolbar, but no add-on to serve its commands.
     workbench_app::WorkbenchWindow window = workbench_app::openNewDocument(
         host.host().context, *workbench_app::findDocumentKind("text"), "text");
-    window.frame->layoutManager()->createElement(url);
-    window.frame->layoutManager()->showElement(url);
+    ownLayoutManager(window.frame)->createElement(url);
+    ownLayoutManager(window.frame)->showElement(url);
     std::ostringstream out;
     workbench_app::drawWindow(window, {}, out);
     window.close();

@@ -19,11 +19,6 @@ struct ComponentLoadError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// Adds what a component installs with it (configuration layer, toolbar definitions, images)
-/// to `setup`: the folders "config" and "toolbar" of `dataDir`, and `dataDir` itself as what
-/// "$(addon)" stands for.
-void installComponentData(HostSetup& setup, const std::filesystem::path& dataDir);
-
 /// A component library loaded as the office suite loads one: dlopen(RTLD_LOCAL | RTLD_NOW), its
 /// four entry points looked up by name, its binding environment checked against the host's.
 /// Once installed, the services it wrote into the host's registry are created through its

@@ -256,7 +256,7 @@ std::string ConfigurationStore::reportNotStored(const std::string& reason) const
     m_pContext->note("Configuration.notStored", reason);
     std::cerr << "configuration: " << message << '\n';
     if (!m_pContext->setup.profileDir.empty())
-        m_pContext->profileWarning.cannotWrite(*m_pContext, message);
+        ProfileWarning::of(*m_pContext).cannotWrite(*m_pContext, message);
     return message;
 }
 

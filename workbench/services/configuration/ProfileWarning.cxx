@@ -8,6 +8,10 @@
 
 namespace workbench {
 
+ProfileWarning& ProfileWarning::of(HostContext& rContext) {
+    return rContext.areas.of<ProfileWarning>();
+}
+
 bool ProfileWarning::cannotWrite(HostContext& context, const std::string& reason) {
     if (m_bGiven.exchange(true))
         return false;

@@ -14,6 +14,9 @@ struct HostContext;
 /// changes is not there at the next start. Later failures say only what was not stored.
 class ProfileWarning {
 public:
+    /// The host's warning that its profile cannot be written, given once.
+    static ProfileWarning& of(HostContext& rContext);
+
     /// Journals "Profile.notWritable" with `reason` and prints the warning on standard error,
     /// the first time only; true then.
     bool cannotWrite(HostContext& context, const std::string& reason);

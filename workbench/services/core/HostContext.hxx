@@ -1,11 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
-#include "../configuration/ProfileWarning.hxx"
-#include "../documents/events/DocumentEventHub.hxx"
-#include "../system/HandlerRuns.hxx"
-#include "../ui/toolbars/ModuleToolbarStore.hxx"
-#include "../ui/uiconfig/ModuleUIConfigurations.hxx"
+#include "AreaStates.hxx"
 #include "FaultInjector.hxx"
 #include "HostOperations.hxx"
 #include "HostSetup.hxx"
@@ -36,9 +32,9 @@ struct HostServices {
     vost::WeakReference<vost::XMultiServiceFactory> serviceManager;
 };
 
-/// What every service of one stand-in host shares: its files, its journal, its faults, the
-/// stored toolbar configuration of its modules and their user-interface configurations, its
-/// own listeners of document events, and its user-interface thread, the thread that made it.
+/// What every service of one stand-in host shares: its files, its journal, its faults, its
+/// user-interface thread (the thread that made it), and the state each area keeps for the
+/// host (`areas`: the toolbar store, the document event hub, the handler runs, ...).
 struct HostContext {
     explicit HostContext(HostSetup hostSetup)
         : setup(std::move(hostSetup)), journal(setup.journalCapacity) {}
@@ -63,18 +59,13 @@ struct HostContext {
     const HostSetup setup;
     Journal journal;
     FaultInjector faults;
-    ModuleToolbarStore toolbars;
-    ModuleUIConfigurations uiConfigurations;
-    DocumentEventHub documentEvents;
-    /// Shared with the threads that wait for the URL handler, which may outlive the host.
-    std::shared_ptr<HandlerRuns> handlerRuns = std::make_shared<HandlerRuns>();
     HostServices services;
     /// The host's windows (frames) not closed yet. Each may hold objects of the components
     /// installed in the host, so a component is unloaded only while none is open.
     std::atomic<std::size_t> openWindows{0};
-    /// Given once, when the profile first cannot be written.
-    ProfileWarning profileWarning;
     UserInterfaceThread userInterface;
+    /// Last, so that the areas' states go first, while the journal and faults still exist.
+    AreaStates areas;
 };
 
 /// How often each host operation was called, by name, as the journal has it since it was last

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "InstallLayout.hxx"
 
-#include "../component/ComponentLibrary.hxx"
-
 #include <InstallPaths.hxx>
 
 #include <system_error>
@@ -51,6 +49,12 @@ std::filesystem::path InstallLayout::demonstrationScript() const {
 
 std::filesystem::path InstallLayout::demonstrationUrlHandler() const {
     return hostDataDir() / "show-url.sh";
+}
+
+void installComponentData(HostSetup& setup, const std::filesystem::path& dataDir) {
+    setup.installedConfigDirs.push_back(dataDir / "config");
+    setup.installedToolbarDirs.push_back(dataDir / "toolbar");
+    setup.addonDataDir = dataDir;
 }
 
 HostSetup InstallLayout::hostSetup(const std::filesystem::path& profileDir) const {

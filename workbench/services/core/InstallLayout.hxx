@@ -8,6 +8,11 @@
 
 namespace workbench {
 
+/// Adds what a component installs with it (configuration layer, toolbar definitions, images)
+/// to `setup`: the folders "config" and "toolbar" of `dataDir`, and `dataDir` itself as what
+/// "$(addon)" stands for.
+void installComponentData(HostSetup& setup, const std::filesystem::path& dataDir);
+
 /// The running program's own path could not be read, so nothing it installs can be found.
 struct InstallLayoutError : std::runtime_error {
     using std::runtime_error::runtime_error;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "JobExecutor.hxx"
+#include "../documents/events/DocumentEventHub.hxx"
 
 #include <vost/Exceptions.hxx>
 #include <vost/task/XJob.hxx>
@@ -67,7 +68,7 @@ void runJobsFor(HostContext& rContext, const DocumentEvent& rEvent) {
 
 void startJobExecutor(HostContext& rContext) {
     // The context owns its subscribers, so the plain reference outlives every call.
-    rContext.documentEvents.subscribe(
+    DocumentEventHub::of(rContext).subscribe(
         [&rContext](const DocumentEvent& rEvent) { runJobsFor(rContext, rEvent); });
 }
 

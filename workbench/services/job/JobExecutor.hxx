@@ -2,6 +2,7 @@
 #pragma once
 
 #include "../core/HostContext.hxx"
+#include "../documents/events/DocumentEventHub.hxx"
 #include "JobConfiguration.hxx"
 
 #include <vost/NamedValue.hxx>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ServiceRegistry.hxx"
+#include "../configuration/ProfileWarning.hxx"
 
 #include "RegistryKey.hxx"
 
@@ -139,9 +140,9 @@ void ServiceRegistry::saveLocked() {
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& failure) {
-        m_pContext->profileWarning.cannotWrite(
-            *m_pContext, "the service registry " + m_aFile.string() +
-                             " cannot be written: " + describeFileFailure(failure));
+        ProfileWarning::of(*m_pContext)
+            .cannotWrite(*m_pContext, "the service registry " + m_aFile.string() +
+                                          " cannot be written: " + describeFileFailure(failure));
     }
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "StandInHost.hxx"
+#include "../ui/uiconfig/ModuleUIConfigurations.hxx"
 
 #include "../configuration/ConfigurationServices.hxx"
 #include "../documents/frame/FrameServices.hxx"
@@ -32,6 +33,6 @@ StandInHost createStandInHost(HostSetup setup) {
     return host;
 }
 
-void StandInHost::close() const { context->uiConfigurations.close(); }
+void StandInHost::close() const { ModuleUIConfigurations::of(*context).close(); }
 
 } // namespace workbench

@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "HandlerRuns.hxx"
 
+#include "../core/HostContext.hxx"
+
 #include <sys/wait.h>
 
 namespace workbench {
+
+std::shared_ptr<HandlerRuns> HandlerRuns::of(HostContext& rContext) {
+    return rContext.areas.shared<HandlerRuns>();
+}
 
 std::size_t HandlerRuns::started(std::string handler, std::string url) {
     const std::lock_guard<std::mutex> guard(m_aMutex);

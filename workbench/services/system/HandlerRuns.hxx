@@ -5,12 +5,15 @@
 #include <condition_variable>
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace workbench {
+
+struct HostContext;
 
 /// The runs of the URL handler that the host's shell-execute service started, and how each
 /// ended, with what it wrote, for a host that shows them to a person (the workbench). The
@@ -20,6 +23,10 @@ namespace workbench {
 /// every run.
 class HandlerRuns {
 public:
+    /// The host's runs of the URL handler; shared with the threads that wait for the handler, which
+    /// may outlive the host.
+    static std::shared_ptr<HandlerRuns> of(HostContext& rContext);
+
     static constexpr std::size_t UNTAKEN_LIMIT = 256;
     /// Of what a handler writes, the first this many bytes are kept: enough for any message,
     /// and a handler that writes without end costs no more.

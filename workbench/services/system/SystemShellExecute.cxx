@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "SystemShellExecute.hxx"
+#include "HandlerRuns.hxx"
 
 #include "AbsoluteUrl.hxx"
 #include "AllowedSchemes.hxx"
@@ -45,12 +46,13 @@ void SystemShellExecute::execute(const OUString& aCommand, const OUString& aPara
     m_pContext->note("SystemShellExecute.launch", url);
     SpawnedHandler spawned;
     if (const int error = spawnHandler(handler, url, spawned)) {
-        m_pContext->handlerRuns->notStarted(handler, url, std::strerror(error));
+        HandlerRuns::of(*m_pContext)->notStarted(handler, url, std::strerror(error));
         failLaunch("SystemShellExecute: cannot start the URL handler \"" + handler +
                        "\": " + std::strerror(error),
                    nFlags);
     }
-    watchHandler(spawned, m_pContext->handlerRuns, m_pContext->handlerRuns->started(handler, url));
+    watchHandler(spawned, HandlerRuns::of(*m_pContext),
+                 HandlerRuns::of(*m_pContext)->started(handler, url));
 }
 
 void SystemShellExecute::checkUrl(const OUString& aCommand) {

@@ -33,7 +33,7 @@ constexpr char TOGGLE_COMMAND[] = "vnd.qir.search:ToggleTrevikBar";
 
 const Toolbar* toolbarOf(const TextWindow& window, const OUString& resource) {
     const Reference<XUIElement> xElement =
-        static_cast<Frame&>(*window.frame.get()).layoutManager()->getElement(resource);
+        ownLayoutManager(static_cast<Frame&>(*window.frame.get()))->getElement(resource);
     return static_cast<const Toolbar*>(xElement.get());
 }
 
@@ -41,7 +41,7 @@ const Toolbar* toolbarOf(const TextWindow& window, const OUString& resource) {
 /// with a bound toggle button.
 void expectTheAddonsToolbars(const TextWindow& window) {
     const Reference<LayoutManager>& xLayout =
-        static_cast<Frame&>(*window.frame.get()).layoutManager();
+        ownLayoutManager(static_cast<Frame&>(*window.frame.get()));
     EXPECT_TRUE(xLayout->isElementVisible(SEARCH_TOOLBAR_URL));
     const Toolbar* pSearch = toolbarOf(window, SEARCH_TOOLBAR_URL);
     ASSERT_NE(pSearch, nullptr);

@@ -137,18 +137,18 @@ const OperationCase OPERATIONS[] = {
      [](Scene& s) { s.factory()->getAvailableServiceNames(); }},
     {"Frame.getPropertyValue", [](Scene& s) { s.window.frame->getPropertyValue("LayoutManager"); }},
     {"LayoutManager.hideElement",
-     [](Scene& s) { s.window.frame->layoutManager()->hideElement(s.standardBar); }},
+     [](Scene& s) { ownLayoutManager(s.window.frame)->hideElement(s.standardBar); }},
     {"Toolbar.setSettings",
      [](Scene& s) {
          Reference<XUIElementSettings> xSettings(
-             s.window.frame->layoutManager()->getElement(s.standardBar), UNO_QUERY_THROW);
+             ownLayoutManager(s.window.frame)->getElement(s.standardBar), UNO_QUERY_THROW);
          xSettings->setSettings(xSettings->getSettings(false));
      }},
     {"IndexContainer.insertByIndex",
      [](Scene& s) {
          Reference<XIndexContainer>(
              Reference<XUIElementSettings>(
-                 s.window.frame->layoutManager()->getElement(s.standardBar), UNO_QUERY_THROW)
+                 ownLayoutManager(s.window.frame)->getElement(s.standardBar), UNO_QUERY_THROW)
                  ->getSettings(true),
              UNO_QUERY_THROW)
              ->insertByIndex(0, Any());

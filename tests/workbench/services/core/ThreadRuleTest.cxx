@@ -29,7 +29,7 @@ namespace {
 struct WindowObjects {
     explicit WindowObjects(TestHost& rHost)
         : window(testing_support::openText(rHost.host(), {"text"})),
-          toolbar(window.frame->layoutManager()
+          toolbar(workbench::ownLayoutManager(window.frame)
                       ->shownToolbar(workbench::ModuleToolbarStore::mainToolbarOf(
                           workbench::TEXT_DOCUMENT_MODULE))
                       .toolbar),
@@ -52,8 +52,9 @@ const OffThreadCase OFF_THREAD_CASES[] = {
     {"Controller.getFrame", [](WindowObjects& r) { r.window.view->getFrame(); }},
     {"LayoutManager.isElementVisible",
      [](WindowObjects& r) {
-         r.window.frame->layoutManager()->isElementVisible(
-             workbench::ModuleToolbarStore::mainToolbarOf(workbench::TEXT_DOCUMENT_MODULE));
+         workbench::ownLayoutManager(r.window.frame)
+             ->isElementVisible(
+                 workbench::ModuleToolbarStore::mainToolbarOf(workbench::TEXT_DOCUMENT_MODULE));
      }},
     {"Toolbar.getSettings", [](WindowObjects& r) { r.toolbar->getSettings(false); }},
     {"ToolbarButton.statusChanged",

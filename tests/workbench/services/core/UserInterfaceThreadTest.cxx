@@ -4,6 +4,7 @@
 #include <DocumentHelpers.hxx>
 #include <TestHost.hxx>
 
+#include <services/documents/events/DocumentEventHub.hxx>
 #include <services/setup/HostInputLoop.hxx>
 
 #include <vost/Exceptions.hxx>
@@ -36,11 +37,12 @@ void serveUntil(workbench::HostContext& rContext, const std::atomic<bool>& rDone
 class EventThreads {
 public:
     explicit EventThreads(workbench::HostContext& rContext) {
-        rContext.documentEvents.subscribe([this](const workbench::DocumentEvent& rEvent) {
-            const std::lock_guard<std::mutex> guard(m_aMutex);
-            (std::this_thread::get_id() == m_aUserInterface ? m_aOnUserInterface : m_aElsewhere)
-                .push_back(rEvent.name.toUtf8());
-        });
+        workbench::DocumentEventHub::of(rContext).subscribe(
+            [this](const workbench::DocumentEvent& rEvent) {
+                const std::lock_guard<std::mutex> guard(m_aMutex);
+                (std::this_thread::get_id() == m_aUserInterface ? m_aOnUserInterface : m_aElsewhere)
+                    .push_back(rEvent.name.toUtf8());
+            });
     }
     Names onUserInterface() const {
         const std::lock_guard<std::mutex> guard(m_aMutex);

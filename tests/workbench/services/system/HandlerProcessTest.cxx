@@ -4,6 +4,8 @@
 // it wrote and how it ended, or that it is still going.
 #include <TestHost.hxx>
 
+#include <services/system/HandlerRuns.hxx>
+
 #include <vost/system/SystemShellExecuteFlags.hxx>
 #include <vost/system/XSystemShellExecute.hxx>
 
@@ -33,7 +35,7 @@ protected:
         xShellExecute->execute(OUString::fromUtf8("https://probe.example/" + what), OUString(),
                                SystemShellExecuteFlags::DEFAULTS);
     }
-    HandlerRuns& runs() { return *m_aHost.context->handlerRuns; }
+    HandlerRuns& runs() { return *workbench::HandlerRuns::of(*m_aHost.context); }
 
     testing_support::TempDir m_aProfile;
     workbench::StandInHost m_aHost = workbench::createStandInHost([this] {

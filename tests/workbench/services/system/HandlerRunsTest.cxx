@@ -25,7 +25,7 @@ TEST(HandlerRunsTest, EveryRunOfTheShellExecuteServiceIsTakenOnceAfterItEnded) {
         xShellExecute->execute(OUString::createFromAscii(pUrl), OUString(),
                                SystemShellExecuteFlags::DEFAULTS);
 
-    workbench::HandlerRuns& runs = *host.context().handlerRuns;
+    workbench::HandlerRuns& runs = *workbench::HandlerRuns::of(host.context());
     EXPECT_TRUE(runs.waitForAll(std::chrono::minutes(1)).empty());
     const auto ended = runs.takeEnded();
     ASSERT_EQ(ended.size(), 2u);

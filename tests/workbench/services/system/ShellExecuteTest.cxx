@@ -3,6 +3,8 @@
 #include <ConfigAccess.hxx>
 #include <LaunchRecorder.hxx>
 
+#include <services/system/HandlerRuns.hxx>
+
 #include <vost/Exceptions.hxx>
 #include <vost/system/SystemShellExecuteFlags.hxx>
 #include <vost/system/XSystemShellExecute.hxx>
@@ -225,7 +227,7 @@ TEST(ShellExecuteWithoutHandler, RaisesAndShowsItsMessageUnlessTheCallerAsksNotT
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].detail.find("no-such-handler"), std::string::npos) << shown[0].detail;
     // Both runs that never started are in the host's record, failed.
-    const auto runs = host.context->handlerRuns->takeEnded();
+    const auto runs = workbench::HandlerRuns::of(*host.context)->takeEnded();
     ASSERT_EQ(runs.size(), 2u);
     for (const auto& run : runs) {
         EXPECT_EQ(run.ending, "could not be started: No such file or directory");

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "DocumentEventBroadcaster.hxx"
+#include "DocumentEventHub.hxx"
 
 #include "../frame/DocumentModel.hxx"
 
@@ -18,7 +19,7 @@ void DocumentEventBroadcaster::fire(HostContext& rContext, const DocumentEvent& 
             rContext.note("Document.listenerFailed", e.Message.toUtf8());
         }
     }
-    rContext.documentEvents.broadcast(rEvent);
+    DocumentEventHub::of(rContext).broadcast(rEvent);
 }
 
 void DocumentEventBroadcaster::disposeAll(const Reference<XInterface>& xSource) {

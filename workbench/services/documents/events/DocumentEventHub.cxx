@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "DocumentEventHub.hxx"
 
+#include "../../core/HostContext.hxx"
+
 namespace workbench {
+
+DocumentEventHub& DocumentEventHub::of(HostContext& rContext) {
+    return rContext.areas.of<DocumentEventHub>();
+}
 
 void DocumentEventHub::subscribe(Subscriber subscriber) {
     const std::lock_guard<std::mutex> guard(m_aMutex);

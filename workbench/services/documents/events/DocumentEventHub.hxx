@@ -12,6 +12,8 @@
 
 namespace workbench {
 
+struct HostContext;
+
 /// One document event as the host itself sees it: with the window it happened in (empty
 /// before the document has a view).
 struct DocumentEvent {
@@ -24,6 +26,9 @@ struct DocumentEvent {
 /// told after the document's listeners, outside the lock, from a copy of the list.
 class DocumentEventHub {
 public:
+    /// The host's hub of document events.
+    static DocumentEventHub& of(HostContext& rContext);
+
     using Subscriber = std::function<void(const DocumentEvent&)>;
 
     void subscribe(Subscriber subscriber);

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "Frame.hxx"
 
-#include "../../ui/layout/LayoutManager.hxx"
-#include "../../ui/layout/LayoutManagerWithoutEvents.hxx"
-#include "../../ui/toolkit/ContainerWindow.hxx"
 #include "../events/DocumentEventBroadcaster.hxx"
 #include "../events/DocumentEventNames.hxx"
 #include "ConfiguredProtocolHandler.hxx"
+#include "ContainerWindow.hxx"
 #include "HostCommandDispatch.hxx"
 
 #include <vost/Exceptions.hxx>
@@ -28,11 +26,12 @@ Frame::Frame(std::shared_ptr<HostContext> context, OUString title, FrameOptions 
     ++m_pContext->openWindows;
     if (m_aOptions.layout == FrameLayout::NoLayoutManager)
         return;
-    m_xLayoutManager = new LayoutManager(m_pContext);
-    if (m_aOptions.layout == FrameLayout::LayoutManagerWithoutEvents)
-        m_xPublishedLayoutManager = new LayoutManagerWithoutEvents(m_xLayoutManager);
-    else
-        m_xPublishedLayoutManager = m_xLayoutManager;
+    const WindowLayouts& rLayouts = WindowLayouts::of(*m_pContext);
+    if (!rLayouts.make)
+        return;
+    m_xLayout = rLayouts.make(m_pContext);
+    m_xPublishedLayoutManager =
+        m_xLayout->published(m_aOptions.layout == FrameLayout::LayoutManagerWithoutEvents);
 }
 
 Frame::~Frame() {
@@ -46,14 +45,14 @@ void Frame::setComponent(const Reference<DocumentController>& xController,
     if (bReplacing) {
         closeComponent(
             prepareClosing(xController.is() ? xController->model() : Reference<XModel>()));
-        if (m_xLayoutManager.is())
-            m_xLayoutManager->detachModule();
+        if (m_xLayout.is())
+            m_xLayout->detachModule();
     }
     m_xController = xController;
     if (m_xController.is())
         m_xController->attachFrame(*this);
-    if (m_xLayoutManager.is())
-        m_xLayoutManager->attachModule(Reference<XFrame>(this), rModule);
+    if (m_xLayout.is())
+        m_xLayout->attachModule(Reference<XFrame>(this), rModule);
     tellFrameAction(bReplacing ? FrameAction::COMPONENT_REATTACHED
                                : FrameAction::COMPONENT_ATTACHED);
 }
@@ -91,8 +90,8 @@ void Frame::registerProtocolHandler(const OUString& rProtocol,
                                     const Reference<XDispatchProvider>& xProvider) {
     keepProtocolHandler(rProtocol, xProvider);
     // Toolbar items of that protocol found no dispatch object, or another one, until now.
-    if (m_xLayoutManager.is())
-        m_xLayoutManager->rebindToolbarControls();
+    if (m_xLayout.is())
+        m_xLayout->rebindToolbarControls();
 }
 
 void Frame::keepProtocolHandler(const OUString& rProtocol,
@@ -277,9 +276,9 @@ void Frame::tellFrameAction(FrameAction eAction) {
 }
 
 void Frame::closeLayout() {
-    if (m_xLayoutManager.is())
-        m_xLayoutManager->dispose();
-    m_xLayoutManager.clear();
+    if (m_xLayout.is())
+        m_xLayout->dispose();
+    m_xLayout.clear();
     m_xPublishedLayoutManager.clear();
 }
 

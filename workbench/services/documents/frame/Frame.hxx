@@ -6,6 +6,7 @@
 #include "DocumentController.hxx"
 #include "FrameOptions.hxx"
 #include "ListenerList.hxx"
+#include "WindowLayout.hxx"
 
 #include <vost/WeakImplHelper.hxx>
 #include <vost/beans/XPropertySet.hxx>
@@ -18,8 +19,6 @@
 #include <vector>
 
 namespace workbench {
-
-class LayoutManager;
 
 /// A document window. It holds its view (controller) and its container window, and finds the
 /// dispatch objects for the host's own commands (".kiv:<command>"), which its view executes.
@@ -70,9 +69,10 @@ public:
     /// controls of the window's toolbars bind to their commands again.
     void registerProtocolHandler(const vost::OUString& rProtocol,
                                  const vost::Reference<vost::XDispatchProvider>& xProvider);
-    /// The host's own layout manager of this window, also when the property offers a reduced
-    /// one; empty for a frame made without one.
-    const vost::Reference<LayoutManager>& layoutManager() const { return m_xLayoutManager; }
+    /// The host's own layout of this window, also when the property offers a reduced one;
+    /// empty for a frame made without one. (ui/layout's ownLayoutManager gives it as the host's
+    /// LayoutManager.)
+    const vost::Reference<WindowLayout>& layout() const { return m_xLayout; }
     bool isDisposed() const { return m_bDisposed; }
     /// The window as the host itself sees it, without a call through the seam; empty once the
     /// frame is closed. The host's own doing (its context menu) uses these, so that a fault
@@ -136,8 +136,8 @@ private:
     ComponentListeners m_aListeners;
     ListenerList<vost::XFrameActionListener> m_aFrameActionListeners;
     const FrameOptions m_aOptions;
-    vost::Reference<LayoutManager> m_xLayoutManager;
-    /// What the "LayoutManager" property gives: m_xLayoutManager, or a reduced view of it.
+    vost::Reference<WindowLayout> m_xLayout;
+    /// What the "LayoutManager" property gives: m_xLayout, or a reduced view of it.
     vost::Reference<vost::XLayoutManager> m_xPublishedLayoutManager;
     std::vector<ProtocolHandler> m_aProtocolHandlers;
     bool m_bDisposed = false;

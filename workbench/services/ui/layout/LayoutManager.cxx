@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "LayoutManager.hxx"
+#include "../toolbars/ModuleToolbarStore.hxx"
 
+#include "../../documents/frame/Frame.hxx"
 #include "../ListenerRegistration.hxx"
+#include "LayoutManagerWithoutEvents.hxx"
 
 #include <vost/Exceptions.hxx>
 #include <vost/frame/LayoutManagerEvents.hxx>
@@ -17,10 +20,11 @@ LayoutManager::LayoutManager(std::shared_ptr<HostContext> context)
     : m_pContext(std::move(context)), m_aOwningThread(m_pContext->userInterface.affinity()) {}
 
 void LayoutManager::attachModule(const Reference<XFrame>& xFrame, const OUString& rModule) {
-    const std::vector<OUString> shown = m_pContext->toolbars.toolbarsShownAtStart(rModule);
+    const std::vector<OUString> shown =
+        ModuleToolbarStore::of(*m_pContext).toolbarsShownAtStart(rModule);
     m_aFrame = xFrame;
     m_aModule = rModule;
-    m_pContext->toolbars.addWindow(rModule, Reference<XLayoutManager>(this));
+    ModuleToolbarStore::of(*m_pContext).addWindow(rModule, Reference<XLayoutManager>(this));
     for (const OUString& rToolbar : shown) {
         ensureCreated(rToolbar);
         changeVisibility(rToolbar, true);
@@ -42,7 +46,7 @@ std::vector<LayoutManager::Element> LayoutManager::takeElements() {
     elements.swap(m_aElements);
     OUString module = std::move(m_aModule);
     m_aModule = OUString();
-    m_pContext->toolbars.removeWindow(module, Reference<XLayoutManager>(this));
+    ModuleToolbarStore::of(*m_pContext).removeWindow(module, Reference<XLayoutManager>(this));
     return elements;
 }
 
@@ -73,7 +77,8 @@ void LayoutManager::rebuildElement(const OUString& rResourceURL) {
     const bool bVisible = pElement->visible;
     const OUString module = m_aModule;
     const Listeners listeners = m_aListeners;
-    if (std::optional<ToolbarItems> stored = m_pContext->toolbars.storedItems(module, rResourceURL))
+    if (std::optional<ToolbarItems> stored =
+            ModuleToolbarStore::of(*m_pContext).storedItems(module, rResourceURL))
         xToolbar->rebuild(std::move(*stored));
     if (bVisible)
         tell(listeners, LayoutManagerEvents::UIELEMENT_VISIBLE, rResourceURL);
@@ -138,7 +143,8 @@ void LayoutManager::ensureCreated(const OUString& rResourceURL) {
     if (m_bDisposed || m_aModule.isEmpty() || find(rResourceURL))
         return;
     const OUString module = m_aModule;
-    std::optional<ToolbarItems> items = m_pContext->toolbars.storedItems(module, rResourceURL);
+    std::optional<ToolbarItems> items =
+        ModuleToolbarStore::of(*m_pContext).storedItems(module, rResourceURL);
     if (!items)
         return;
     // A new toolbar makes its item controls, which reach out to other components: one of them
@@ -200,6 +206,27 @@ void LayoutManager::tell(const Listeners& rListeners, std::int16_t nEvent,
 
 Reference<XInterface> LayoutManager::self() {
     return Reference<XInterface>(static_cast<XLayoutManager*>(this));
+}
+
+Reference<XLayoutManager> LayoutManager::published(bool bWithoutEvents) {
+    if (bWithoutEvents)
+        return new LayoutManagerWithoutEvents(Reference<LayoutManager>(this));
+    return Reference<XLayoutManager>(this);
+}
+
+Reference<LayoutManager> ownLayoutManager(const Frame& rFrame) {
+    // Every layout a frame of this host has is made by makeLayoutManagersForFrames.
+    return Reference<LayoutManager>(dynamic_cast<LayoutManager*>(rFrame.layout().get()));
+}
+
+Reference<LayoutManager> ownLayoutManager(const Reference<Frame>& xFrame) {
+    return ownLayoutManager(*xFrame.get());
+}
+
+void makeLayoutManagersForFrames(HostContext& rContext) {
+    WindowLayouts::of(rContext).make = [](const std::shared_ptr<HostContext>& context) {
+        return Reference<WindowLayout>(new LayoutManager(context));
+    };
 }
 
 } // namespace workbench

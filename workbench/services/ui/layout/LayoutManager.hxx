@@ -2,6 +2,7 @@
 #pragma once
 
 #include "../../core/HostContext.hxx"
+#include "../../documents/frame/WindowLayout.hxx"
 #include "../toolbars/Toolbar.hxx"
 
 #include <vost/WeakImplHelper.hxx>
@@ -25,20 +26,23 @@ namespace workbench {
 ///
 /// Listeners are told each from a copy of the list taken when the event happened. Operations
 /// "LayoutManager.<operation>". Like its window, it belongs to the host's user-interface thread
-/// (ThreadAffinity), so it takes no lock.
+/// (ThreadAffinity), so it takes no lock. Its frame knows it only as a WindowLayout
+/// (documents/frame), made for every frame once makeLayoutManagersForFrames ran.
 class LayoutManager
-    : public vost::WeakImplHelper2<vost::XLayoutManager, vost::XLayoutManagerEventBroadcaster> {
+    : public vost::WeakImplHelper3<vost::XLayoutManager, vost::XLayoutManagerEventBroadcaster,
+                                   WindowLayout> {
 public:
     explicit LayoutManager(std::shared_ptr<HostContext> context);
 
     /// The window `xFrame` shows a document of module `rModule`: its toolbars come up. Before
     /// that the window has no toolbars to create.
-    void attachModule(const vost::Reference<vost::XFrame>& xFrame, const vost::OUString& rModule);
+    void attachModule(const vost::Reference<vost::XFrame>& xFrame,
+                      const vost::OUString& rModule) override;
     /// The window's document goes while the window stays: its toolbars are closed, those shown
     /// told invisible, until the next attachModule.
-    void detachModule();
+    void detachModule() override;
     /// The window closes.
-    void dispose();
+    void dispose() override;
     /// The user shows or hides a toolbar, as through the host's View menu.
     void setVisibleAsUser(const vost::OUString& rResourceURL, bool bVisible);
     /// Rebuilds the toolbar from the module's stored configuration, if this window has it.
@@ -52,7 +56,8 @@ public:
     };
     ShownToolbar shownToolbar(const vost::OUString& rResourceURL) const;
     /// Binds the controls of every toolbar again (Toolbar::rebindControls).
-    void rebindToolbarControls();
+    void rebindToolbarControls() override;
+    vost::Reference<vost::XLayoutManager> published(bool bWithoutEvents) override;
 
     // XLayoutManager
     vost::Reference<vost::XUIElement> getElement(const vost::OUString& aName) override;
@@ -95,5 +100,15 @@ private:
     Listeners m_aListeners;
     bool m_bDisposed = false;
 };
+
+class Frame;
+
+/// The host's own layout manager of `rFrame`'s window, also when the frame's property offers a
+/// reduced one; empty for a frame made without one.
+vost::Reference<LayoutManager> ownLayoutManager(const Frame& rFrame);
+vost::Reference<LayoutManager> ownLayoutManager(const vost::Reference<Frame>& xFrame);
+
+/// Lets every frame of the host `rContext` get a LayoutManager of its own.
+void makeLayoutManagersForFrames(HostContext& rContext);
 
 } // namespace workbench

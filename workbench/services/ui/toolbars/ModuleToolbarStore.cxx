@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ModuleToolbarStore.hxx"
 
+#include "../../core/HostContext.hxx"
+
 #include "../../documents/frame/ModuleIdentifiers.hxx"
 
 #include <algorithm>
@@ -9,6 +11,10 @@
 namespace workbench {
 
 using namespace vost;
+
+ModuleToolbarStore& ModuleToolbarStore::of(HostContext& rContext) {
+    return rContext.areas.of<ModuleToolbarStore>();
+}
 
 namespace {
 

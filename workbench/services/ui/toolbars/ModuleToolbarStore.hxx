@@ -16,6 +16,8 @@
 
 namespace workbench {
 
+struct HostContext;
+
 /// A toolbar an add-on installs: its items, whether windows show it when they open, and the
 /// modules whose windows have it.
 struct ToolbarDefinition {
@@ -40,6 +42,9 @@ struct ToolbarDefinition {
 /// Its lock is held only while its own maps are read or changed; it never calls out.
 class ModuleToolbarStore {
 public:
+    /// The host's store of its modules' toolbars.
+    static ModuleToolbarStore& of(HostContext& rContext);
+
     ModuleToolbarStore();
 
     /// The resource URL of the main toolbar of a module's windows: "toolbar" for database

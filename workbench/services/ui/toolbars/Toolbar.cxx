@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "Toolbar.hxx"
+#include "ModuleToolbarStore.hxx"
 
 #include "../../core/container/IndexedObjects.hxx"
 #include "ToolbarItemContainer.hxx"
@@ -50,7 +51,7 @@ Reference<XFrame> Toolbar::getFrame() {
 void Toolbar::updateSettings() {
     m_pContext->enter(m_aOwningThread, "Toolbar.updateSettings", m_aResourceURL);
     if (std::optional<ToolbarItems> stored =
-            m_pContext->toolbars.storedItems(m_aModule, m_aResourceURL))
+            ModuleToolbarStore::of(*m_pContext).storedItems(m_aModule, m_aResourceURL))
         replaceItems(std::move(*stored));
 }
 
@@ -70,7 +71,7 @@ void Toolbar::setSettings(const Reference<XIndexAccess>& xSettings) {
     if (m_bClosed)
         throw RuntimeException("the toolbar's window is closed", self());
     if (m_bPersistent)
-        m_pContext->toolbars.store(m_aModule, m_aResourceURL, items);
+        ModuleToolbarStore::of(*m_pContext).store(m_aModule, m_aResourceURL, items);
     replaceItems(std::move(items));
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ToolbarDefinitionReader.hxx"
+#include "ModuleToolbarStore.hxx"
 
 #include "../../configuration/XmlFile.hxx"
 
@@ -170,7 +171,7 @@ void loadInstalledToolbars(HostContext& rContext) {
         std::sort(files.begin(), files.end());
         for (const std::filesystem::path& file : files)
             if (std::optional<ToolbarDefinition> definition = readToolbarDefinition(file, report))
-                rContext.toolbars.addAddonToolbar(std::move(*definition));
+                ModuleToolbarStore::of(rContext).addAddonToolbar(std::move(*definition));
     }
 }
 

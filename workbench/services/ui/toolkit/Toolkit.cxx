@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "Toolkit.hxx"
 
-#include "HostWindow.hxx"
+#include "../../core/HostWindow.hxx"
 #include "MessageBox.hxx"
 #include "QueryBoxButtons.hxx"
 

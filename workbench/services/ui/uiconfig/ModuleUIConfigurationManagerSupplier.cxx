@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ModuleUIConfigurationManagerSupplier.hxx"
+#include "ModuleUIConfigurations.hxx"
 
 #include "UIConfigurationManager.hxx"
 
@@ -16,7 +17,7 @@ ModuleUIConfigurationManagerSupplier::getUIConfigurationManager(const OUString& 
     m_pContext->enter("ModuleUIConfigurationManagerSupplier.getUIConfigurationManager",
                       ModuleIdentifier);
     return Reference<XUIConfigurationManager>(
-        m_pContext->uiConfigurations.managerOf(m_pContext, ModuleIdentifier).get());
+        ModuleUIConfigurations::of(*m_pContext).managerOf(m_pContext, ModuleIdentifier).get());
 }
 
 } // namespace workbench

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ModuleUIConfigurations.hxx"
 
+#include "../../core/HostContext.hxx"
+
 #include "../../documents/frame/ModuleIdentifiers.hxx"
 #include "UIConfigurationManager.hxx"
 
@@ -13,6 +15,10 @@
 namespace workbench {
 
 using namespace vost;
+
+ModuleUIConfigurations& ModuleUIConfigurations::of(HostContext& rContext) {
+    return rContext.areas.of<ModuleUIConfigurations>();
+}
 
 ModuleUIConfigurations::ModuleUIConfigurations() = default;
 

@@ -18,6 +18,9 @@ class UIConfigurationManager;
 /// it closes: then each tells its listeners `disposing` and lets them go.
 class ModuleUIConfigurations {
 public:
+    /// The host's user-interface configurations of its modules.
+    static ModuleUIConfigurations& of(HostContext& rContext);
+
     ModuleUIConfigurations();
     ~ModuleUIConfigurations();
     ModuleUIConfigurations(const ModuleUIConfigurations&) = delete;

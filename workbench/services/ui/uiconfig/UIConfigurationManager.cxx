@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "UIConfigurationManager.hxx"
+#include "../toolbars/ModuleToolbarStore.hxx"
 
 #include "../ListenerRegistration.hxx"
 #include "../toolbars/ToolbarRebuild.hxx"
@@ -23,7 +24,7 @@ void UIConfigurationManager::addToolbar(const OUString& rResourceURL, ToolbarIte
     const std::shared_ptr<HostContext> pHost = liveHost(m_pHost);
     pHost->note("UIConfigurationManager.userAddsToolbar",
                 m_aModule.toUtf8() + " " + rResourceURL.toUtf8());
-    if (!pHost->toolbars.add(m_aModule, rResourceURL, std::move(items)))
+    if (!ModuleToolbarStore::of(*pHost).add(m_aModule, rResourceURL, std::move(items)))
         refuseExisting(rResourceURL);
     changed(*pHost, Change::Inserted, rResourceURL);
 }
@@ -32,7 +33,7 @@ void UIConfigurationManager::resetToolbar(const OUString& rResourceURL) {
     const std::shared_ptr<HostContext> pHost = liveHost(m_pHost);
     pHost->note("UIConfigurationManager.userResetsToolbar",
                 m_aModule.toUtf8() + " " + rResourceURL.toUtf8());
-    if (!pHost->toolbars.reset(m_aModule, rResourceURL))
+    if (!ModuleToolbarStore::of(*pHost).reset(m_aModule, rResourceURL))
         refuseMissing(rResourceURL);
     changed(*pHost, Change::Removed, rResourceURL);
 }
@@ -41,7 +42,7 @@ void UIConfigurationManager::replaceToolbar(const OUString& rResourceURL, Toolba
     const std::shared_ptr<HostContext> pHost = liveHost(m_pHost);
     pHost->note("UIConfigurationManager.userReplacesToolbar",
                 m_aModule.toUtf8() + " " + rResourceURL.toUtf8());
-    if (!pHost->toolbars.store(m_aModule, rResourceURL, std::move(items)))
+    if (!ModuleToolbarStore::of(*pHost).store(m_aModule, rResourceURL, std::move(items)))
         refuseMissing(rResourceURL);
     changed(*pHost, Change::Replaced, rResourceURL);
 }

@@ -5,6 +5,7 @@
 #include <DocumentHelpers.hxx>
 #include <TestHost.hxx>
 
+#include <services/documents/events/DocumentEventHub.hxx>
 #include <services/documents/kinds/DatabaseWindow.hxx>
 
 #include <vost/Exceptions.hxx>
@@ -50,8 +51,9 @@ TEST(DocumentEvents, AWindowOpensWithTheEventsOfANewOrAnOpenedDocument) {
     for (const Case& c : cases) {
         TestHost host;
         std::vector<DocumentEvent> seen;
-        host.context().documentEvents.subscribe(
-            [&](const DocumentEvent& rEvent) { seen.push_back(rEvent); });
+        workbench::DocumentEventHub::of(host.context()).subscribe([&](const DocumentEvent& rEvent) {
+            seen.push_back(rEvent);
+        });
         FrameOptions options;
         options.origin = c.origin;
         DatabaseWindow window = openDatabaseWindow(host.host().context, options);

@@ -37,7 +37,7 @@ std::vector<std::string> callsOf(const CallLog& log) {
 class WindowToolbarTest : public ::testing::Test {
 protected:
     static const ToolbarControls& controlsOf(const TextWindow& window, const OUString& rToolbar) {
-        const Reference<XUIElement> xElement = window.frame->layoutManager()->getElement(rToolbar);
+        const Reference<XUIElement> xElement = ownLayoutManager(window.frame)->getElement(rToolbar);
         return dynamic_cast<const Toolbar&>(*xElement.get()).controls();
     }
     void registerHandler(const TextWindow& window) {
@@ -45,7 +45,7 @@ protected:
     }
     /// Adds the toggle button to the window's standard toolbar only, as the add-on does.
     static void addToggleButton(const TextWindow& window) {
-        testing_support::addButton(window.frame->layoutManager()->getElement(STANDARD_BAR), TOGGLE,
+        testing_support::addButton(ownLayoutManager(window.frame)->getElement(STANDARD_BAR), TOGGLE,
                                    false);
     }
 
@@ -112,7 +112,7 @@ TEST_F(WindowToolbarTest, AControlWhoseCommandTheFrameFailsToFindIsJournaledAndS
     TextWindow window = openText(host.host(), {"text"});
     registerHandler(window);
     host.context().faults.arm("Frame.queryDispatch", RuntimeException(ascii("no dispatch")));
-    testing_support::addButton(window.frame->layoutManager()->getElement(SEARCH_TOOLBAR),
+    testing_support::addButton(ownLayoutManager(window.frame)->getElement(SEARCH_TOOLBAR),
                                "vnd.qir.search:SearchOnWeb", false);
     const ToolbarControls& controls = controlsOf(window, SEARCH_TOOLBAR);
     EXPECT_FALSE(controls.find(ascii("vnd.qir.search:SearchOnWeb"))->isBound());

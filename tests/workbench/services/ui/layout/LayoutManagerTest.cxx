@@ -10,6 +10,8 @@
 #include <services/documents/frame/ModuleIdentifiers.hxx>
 #include <services/documents/kinds/DatabaseWindow.hxx>
 #include <services/documents/kinds/ModuleDocument.hxx>
+#include <services/ui/layout/LayoutManager.hxx>
+#include <services/ui/toolbars/ModuleToolbarStore.hxx>
 
 #include <vost/Exceptions.hxx>
 #include <vost/LiveObjects.hxx>
@@ -115,8 +117,8 @@ TEST_F(LayoutManagerTest, EveryListenerHearsEachVisibilityChangeInTheOrderTheyCa
     EXPECT_TRUE(xLayoutManager->hideElement(SEARCH_TOOLBAR));
     EXPECT_FALSE(xLayoutManager->isElementVisible(SEARCH_TOOLBAR));
     EXPECT_TRUE(xLayoutManager->hideElement(SEARCH_TOOLBAR)) << "already hidden";
-    window.frame->layoutManager()->setVisibleAsUser(STANDARD_BAR, false);
-    window.frame->layoutManager()->setVisibleAsUser(STANDARD_BAR, true);
+    ownLayoutManager(window.frame)->setVisibleAsUser(STANDARD_BAR, false);
+    ownLayoutManager(window.frame)->setVisibleAsUser(STANDARD_BAR, true);
     broadcasterOf(window.frame)->removeLayoutManagerEventListener(first.get());
     EXPECT_TRUE(xLayoutManager->showElement(SEARCH_TOOLBAR));
 
@@ -133,7 +135,7 @@ TEST_F(LayoutManagerTest, EveryListenerHearsEachVisibilityChangeInTheOrderTheyCa
 
 TEST_F(LayoutManagerTest, AListenerChangingTheListWhileToldChangesOnlyLaterEvents) {
     TextWindow window = openText(host.host(), {"text"});
-    const Reference<LayoutManager>& xLayoutManager = window.frame->layoutManager();
+    const Reference<LayoutManager>& xLayoutManager = ownLayoutManager(window.frame);
     Reference<RecordingLayoutListener> first(new RecordingLayoutListener("first", log));
     Reference<RecordingLayoutListener> second(new RecordingLayoutListener("second", log));
     Reference<RecordingLayoutListener> third(new RecordingLayoutListener("third", log));
@@ -160,7 +162,7 @@ TEST_F(LayoutManagerTest, AListenerChangingTheListWhileToldChangesOnlyLaterEvent
 
 TEST_F(LayoutManagerTest, AListenerThatRaisesIsJournaledAndTheOthersStillHear) {
     TextWindow window = openText(host.host(), {"text"});
-    const Reference<LayoutManager>& xLayoutManager = window.frame->layoutManager();
+    const Reference<LayoutManager>& xLayoutManager = ownLayoutManager(window.frame);
     Reference<RecordingLayoutListener> failing(new RecordingLayoutListener("failing", log));
     Reference<RecordingLayoutListener> other(new RecordingLayoutListener("other", log));
     failing->onEvent = [] { throw RuntimeException("the listener broke"); };
@@ -327,13 +329,17 @@ TEST_F(LayoutManagerTest, AModulesOpenWindowsStayInTheOrderTheyOpened) {
     std::vector<Reference<XLayoutManager>> aExpected;
     for (const TextWindow& rWindow : aOpen)
         aExpected.push_back(layoutManagerOf(rWindow.frame));
-    EXPECT_EQ(host.context().toolbars.openWindows(TEXT_DOCUMENT_MODULE), aExpected);
-    EXPECT_EQ(host.context().toolbars.openWindows(DATABASE_DOCUMENT_MODULE),
-              std::vector<Reference<XLayoutManager>>{layoutManagerOf(aOtherModule.frame)});
+    EXPECT_EQ(workbench::ModuleToolbarStore::of(host.context()).openWindows(TEXT_DOCUMENT_MODULE),
+              aExpected);
+    EXPECT_EQ(
+        workbench::ModuleToolbarStore::of(host.context()).openWindows(DATABASE_DOCUMENT_MODULE),
+        std::vector<Reference<XLayoutManager>>{layoutManagerOf(aOtherModule.frame)});
     for (const TextWindow& rWindow : aOpen)
         rWindow.frame->dispose();
     aOtherModule.frame->dispose();
-    EXPECT_TRUE(host.context().toolbars.openWindows(TEXT_DOCUMENT_MODULE).empty());
+    EXPECT_TRUE(workbench::ModuleToolbarStore::of(host.context())
+                    .openWindows(TEXT_DOCUMENT_MODULE)
+                    .empty());
 }
 
 TEST_F(LayoutManagerTest, ClosingWindowsFreesTheirLayoutsToolbarsAndListeners) {
@@ -355,7 +361,9 @@ TEST_F(LayoutManagerTest, ClosingWindowsFreesTheirLayoutsToolbarsAndListeners) {
             xFrame->dispose();
     }
     EXPECT_EQ(getLiveObjectCount(), nBefore);
-    EXPECT_TRUE(host.context().toolbars.openWindows(TEXT_DOCUMENT_MODULE).empty());
+    EXPECT_TRUE(workbench::ModuleToolbarStore::of(host.context())
+                    .openWindows(TEXT_DOCUMENT_MODULE)
+                    .empty());
 }
 
 } // namespace

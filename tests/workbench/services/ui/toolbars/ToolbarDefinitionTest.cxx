@@ -6,6 +6,8 @@
 #include <ToolbarResources.hxx>
 
 #include <services/documents/frame/ModuleIdentifiers.hxx>
+#include <services/ui/layout/LayoutManager.hxx>
+#include <services/ui/toolbars/ModuleToolbarStore.hxx>
 #include <services/ui/toolbars/ToolbarDefinitionReader.hxx>
 
 #include <gtest/gtest.h>
@@ -29,7 +31,8 @@ std::string textOf(const ToolbarItem& rItem, const char* pName) {
 TEST(ToolbarDefinition, TheInstalledSearchToolbarListsItsFourControlsAndIsShownAtStart) {
     TestHost host;
     const std::optional<ToolbarItems> items =
-        host.context().toolbars.storedItems(TEXT_DOCUMENT_MODULE, SEARCH_TOOLBAR);
+        workbench::ModuleToolbarStore::of(host.context())
+            .storedItems(TEXT_DOCUMENT_MODULE, SEARCH_TOOLBAR);
     ASSERT_TRUE(items);
     const std::vector<std::pair<std::string, std::string>> expected{
         {"vnd.qir.search:SearchLogo", "ImageButton"},
@@ -42,8 +45,8 @@ TEST(ToolbarDefinition, TheInstalledSearchToolbarListsItsFourControlsAndIsShownA
         EXPECT_EQ(textOf((*items)[i], "ControlType"), expected[i].second);
         EXPECT_NE(textOf((*items)[i], "Label"), "<none>");
     }
-    const std::vector<OUString> shown =
-        host.context().toolbars.toolbarsShownAtStart(TEXT_DOCUMENT_MODULE);
+    const std::vector<OUString> shown = workbench::ModuleToolbarStore::of(host.context())
+                                            .toolbarsShownAtStart(TEXT_DOCUMENT_MODULE);
     EXPECT_NE(std::find(shown.begin(), shown.end(), SEARCH_TOOLBAR), shown.end());
     EXPECT_EQ(host.context().journal.count("Configuration.problem"), 0u);
 }
@@ -151,8 +154,8 @@ TEST(ToolbarDefinition, ABrokenFileIsReportedWithFileAndLineAndGivesNoToolbar) {
 
         // Windows open as ever, only without the toolbar.
         TextWindow window = openText(host, {"text"});
-        EXPECT_FALSE(window.frame->layoutManager()->getElement(SEARCH_TOOLBAR).is());
-        EXPECT_TRUE(window.frame->layoutManager()->getElement(STANDARD_BAR).is());
+        EXPECT_FALSE(ownLayoutManager(window.frame)->getElement(SEARCH_TOOLBAR).is());
+        EXPECT_TRUE(ownLayoutManager(window.frame)->getElement(STANDARD_BAR).is());
         window.frame->dispose();
     }
 }

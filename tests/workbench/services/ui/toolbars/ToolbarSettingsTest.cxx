@@ -9,6 +9,8 @@
 #include <services/core/container/IndexedObjects.hxx>
 #include <services/documents/frame/ModuleIdentifiers.hxx>
 #include <services/documents/kinds/DatabaseWindow.hxx>
+#include <services/ui/layout/LayoutManager.hxx>
+#include <services/ui/toolbars/ModuleToolbarStore.hxx>
 #include <services/ui/toolbars/ToolbarRebuild.hxx>
 
 #include <vost/Exceptions.hxx>
@@ -28,14 +30,16 @@ namespace {
 const std::string TOGGLE = "vnd.qir.search:ToggleTrevikBar";
 
 Reference<XUIElement> toolbarOf(const Reference<Frame>& xFrame, const OUString& rToolbar) {
-    return xFrame->layoutManager()->getElement(rToolbar);
+    return ownLayoutManager(xFrame)->getElement(rToolbar);
 }
 
 std::vector<std::string> storedCommands(HostContext& rContext, const char* pModule,
                                         const OUString& rToolbar) {
     std::vector<std::string> commands;
     for (const OUString& rCommand :
-         commandsOf(rContext.toolbars.storedItems(OUString::fromUtf8(pModule), rToolbar).value()))
+         commandsOf(workbench::ModuleToolbarStore::of(rContext)
+                        .storedItems(OUString::fromUtf8(pModule), rToolbar)
+                        .value()))
         commands.push_back(rCommand.toUtf8());
     return commands;
 }
@@ -102,10 +106,10 @@ TEST_F(ToolbarSettingsTest, ARebuildDropsWindowOnlyItemsInEveryWindowOfTheModule
         addButton(toolbarOf(xFrame, STANDARD_BAR), TOGGLE, false);
         listeners.emplace_back(
             new RecordingLayoutListener(xFrame.get() == sheet.frame.get() ? "sheet" : "text", log));
-        xFrame->layoutManager()->addLayoutManagerEventListener(listeners.back().get());
+        ownLayoutManager(xFrame)->addLayoutManagerEventListener(listeners.back().get());
     }
     addButton(toolbarOf(first.frame, SEARCH_TOOLBAR), ".kiv:Bold", false);
-    first.frame->layoutManager()->hideElement(SEARCH_TOOLBAR);
+    ownLayoutManager(first.frame)->hideElement(SEARCH_TOOLBAR);
     log.clear();
 
     rebuildToolbarOfModule(host.context(), TEXT_DOCUMENT_MODULE, STANDARD_BAR);

@@ -7,6 +7,8 @@
 #include <LayoutHelpers.hxx>
 
 #include <services/documents/frame/ModuleIdentifiers.hxx>
+#include <services/ui/layout/LayoutManager.hxx>
+#include <services/ui/toolbars/ModuleToolbarStore.hxx>
 
 #include <vost/Exceptions.hxx>
 #include <vost/LiveObjects.hxx>
@@ -31,7 +33,7 @@ ToolbarItems buttons(const std::vector<const char*>& commands) {
 }
 
 std::vector<std::string> standardBarOf(const Reference<Frame>& xFrame) {
-    return commandsShown(xFrame->layoutManager()->getElement(STANDARD_BAR));
+    return commandsShown(ownLayoutManager(xFrame)->getElement(STANDARD_BAR));
 }
 
 class UIConfigurationTest : public ::testing::Test {
@@ -112,10 +114,11 @@ TEST_F(UIConfigurationTest, AChangeThatDoesNotFitTheModuleIsRefusedAndToldToNobo
         EXPECT_NE(e.Message.toUtf8().find(TEXT_DOCUMENT_MODULE), std::string::npos);
     }
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(
-        commandsOf(host.context().toolbars.storedItems(TEXT_DOCUMENT_MODULE, STANDARD_BAR).value())
-            .size(),
-        INSTALLED_STANDARD_BAR.size());
+    EXPECT_EQ(commandsOf(workbench::ModuleToolbarStore::of(host.context())
+                             .storedItems(TEXT_DOCUMENT_MODULE, STANDARD_BAR)
+                             .value())
+                  .size(),
+              INSTALLED_STANDARD_BAR.size());
 }
 
 TEST_F(UIConfigurationTest, AResetRebuildsEveryOpenWindowOfTheModuleBeforeListenersHear) {
@@ -124,8 +127,8 @@ TEST_F(UIConfigurationTest, AResetRebuildsEveryOpenWindowOfTheModuleBeforeListen
         texts.push_back(openText(host.host(), {"text"}));
     SpreadsheetWindow sheet = openSpreadsheetWindow(host.host().context, {});
     for (const TextWindow& rWindow : texts)
-        addButton(rWindow.frame->layoutManager()->getElement(STANDARD_BAR), TOGGLE, false);
-    addButton(sheet.frame->layoutManager()->getElement(STANDARD_BAR), TOGGLE, false);
+        addButton(ownLayoutManager(rWindow.frame)->getElement(STANDARD_BAR), TOGGLE, false);
+    addButton(ownLayoutManager(sheet.frame)->getElement(STANDARD_BAR), TOGGLE, false);
     const std::vector<std::string> withToggle =
         withCommandAt(INSTALLED_STANDARD_BAR, INSTALLED_STANDARD_BAR.size(), TOGGLE);
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
-#include "HostWindow.hxx"
+#include "../../core/HostWindow.hxx"
 
 #include <vost/OUString.hxx>
 #include <vost/WeakImplHelper.hxx>

@@ -214,8 +214,17 @@ TEST_F(LayoutManagerListenerTest, FailuresOfTheDispatchAndOfTheButtonPassOnAndFr
     EXPECT_THROW(aListener.tell(Layout::UIELEMENT_VISIBLE, Any(STANDARD_TOOLBAR)),
                  RuntimeException);
 
-    // The lock is free again: another thread can stop the listener.
-    std::thread([&] { aListener.pListener->stopListening(); }).join();
+    // The lock is free again: another thread can take it. (The mutex is recursive, so this
+    // thread could take it anyway; the window's layout manager, which stopListening calls, is
+    // for the user-interface thread only.)
+    bool bTaken = false;
+    std::thread([&] {
+        bTaken = aListener.pListener->m_aMutex.try_lock();
+        if (bTaken)
+            aListener.pListener->m_aMutex.unlock();
+    }).join();
+    EXPECT_TRUE(bTaken);
+    aListener.pListener->stopListening();
     aListener.tell(Layout::UIELEMENT_VISIBLE, Any(ADDON_TOOLBAR));
     EXPECT_EQ(m_xToggle->count(), 1u);
 }

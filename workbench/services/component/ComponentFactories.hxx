@@ -45,6 +45,7 @@ private:
 
     vost::Reference<ServiceManager> m_xServiceManager;
     component_getFactoryFunc m_pGetFactory;
+    /// Guards the factories, asked for on any thread that makes a component's service.
     std::mutex m_aMutex;
     std::map<std::string, vost::Reference<vost::XSingleServiceFactory>> m_aFactories;
     std::vector<std::pair<vost::OUString, ServiceRegistration>> m_aServices;

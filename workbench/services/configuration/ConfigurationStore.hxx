@@ -78,6 +78,7 @@ private:
     std::shared_ptr<HostContext> m_pContext;
     ProblemReport m_aReport;
     ConfigNode m_aInstalled;
+    /// Guards the user layer and the language: the configuration is read and written on any thread.
     mutable std::mutex m_aMutex;
     UserLayer m_aUserLayer;
     std::string m_aLanguage;

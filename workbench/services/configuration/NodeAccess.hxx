@@ -60,6 +60,7 @@ private:
     vost::Any readProperty(const std::string& name) override;
     vost::Reference<vost::XNameAccess> openChild(NodePath path) override;
 
+    /// Guards the pending changes of an access that any thread may hold.
     std::mutex m_aMutex;
     ConfigurationStore::Changes m_aPending;
 };

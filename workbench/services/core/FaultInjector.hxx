@@ -73,6 +73,7 @@ private:
     bool fire(const Point& point);
     void forget(std::map<Point, Fault>::iterator it);
 
+    /// Guards the faults: every host operation checks them, on whatever thread it is called.
     mutable std::mutex m_aMutex;
     std::map<Point, Fault> m_aFaults;
     std::vector<std::string> m_aUnfired;

@@ -12,6 +12,16 @@ void HostContext::enter(HostOperation operation, JournalDetail detail,
     faults.check(operation.name(), serviceName);
 }
 
+void HostContext::enter(const ThreadAffinity& owner, HostOperation operation, JournalDetail detail,
+                        std::string_view serviceName) {
+#ifndef NDEBUG
+    requireOwningThread(owner, operation.name());
+#else
+    static_cast<void>(owner);
+#endif
+    enter(operation, std::move(detail), serviceName);
+}
+
 void HostContext::note(HostEvent event, JournalDetail detail) {
     journal.recordListed(event.name(), std::move(detail));
 }

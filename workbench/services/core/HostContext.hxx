@@ -46,6 +46,13 @@ struct HostContext {
     /// call site passes its values as they are (host strings, numbers), not text made of them.
     void enter(HostOperation operation, JournalDetail detail = {},
                std::string_view serviceName = {});
+    /// `enter`, for an operation on an object of the user-interface thread (ThreadAffinity): in
+    /// debug builds it first stops the process, naming the operation and both threads, unless
+    /// the call comes from the thread `owner` records. An operation that any thread may call,
+    /// since it hands its work to the user-interface thread (closing a window), takes the plain
+    /// `enter`.
+    void enter(const ThreadAffinity& owner, HostOperation operation, JournalDetail detail = {},
+               std::string_view serviceName = {});
     /// Journals something the host did of its own accord.
     void note(HostEvent event, JournalDetail detail = {});
 

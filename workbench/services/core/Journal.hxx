@@ -72,6 +72,7 @@ private:
     std::vector<Entry> entriesFrom(std::size_t nFrom) const;
 
     const std::optional<std::size_t> m_nCapacity;
+    /// Guards the entries: every host operation records one, on whatever thread it is called.
     mutable std::mutex m_aMutex;
     std::deque<Recorded> m_aEntries;
     std::size_t m_nDropped = 0;

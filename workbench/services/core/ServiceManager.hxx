@@ -48,6 +48,7 @@ private:
     ServiceCreator findCreator(const vost::OUString& serviceName);
 
     std::shared_ptr<HostContext> m_pContext;
+    /// Guards the creators: services are made on any thread (jobs, documents opened elsewhere).
     std::mutex m_aMutex;
     struct Registered {
         ServiceCreator create;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
+#include "ThreadAffinity.hxx"
+
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -28,6 +30,8 @@ public:
     UserInterfaceThread& operator=(const UserInterfaceThread&) = delete;
 
     bool isCurrent() const { return std::this_thread::get_id() == m_aThread; }
+    /// What an object of the user interface records when it is made (ThreadAffinity).
+    ThreadAffinity affinity() const { return ThreadAffinity(m_aThread); }
 
     /// `work()` run on the user-interface thread: at once when called there, otherwise handed
     /// over and waited for. What it returns or raises comes back to the caller.
@@ -63,6 +67,7 @@ private:
     void checkCurrent(const char* pWhat) const;
 
     const std::thread::id m_aThread;
+    /// Guards the work handed over, between the threads that hand it and this one.
     std::mutex m_aMutex;
     std::condition_variable m_aDone;
     std::deque<Handed*> m_aHanded;

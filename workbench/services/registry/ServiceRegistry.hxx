@@ -69,6 +69,7 @@ private:
 
     std::shared_ptr<HostContext> m_pContext;
     const std::filesystem::path m_aFile;
+    /// Guards the keys and the file's state: registry keys are used on any thread.
     mutable std::mutex m_aMutex;
     RegistryNode m_aRoot;
     /// The keys added since the file was last written.

@@ -67,6 +67,7 @@ private:
     void add(Run run, bool bRunning);
     void dropOldestEndedBeyondTheLimit();
 
+    /// Guards the runs, shared with the threads that watch each URL handler.
     std::mutex m_aMutex;
     std::condition_variable m_aEnded;
     /// The runs not taken yet, by their number, which tells the order they started in.

@@ -13,9 +13,9 @@
 
 namespace workbench {
 
-// How the host's broadcasters of the user interface keep their listeners: a list guarded by
-// the broadcaster's mutex, and a flag set once the broadcaster is disposed. They tell them
-// `disposing` with the tellDisposing of ListenerList.hxx.
+// How the host's broadcasters of the user interface keep their listeners: a list, guarded by
+// the broadcaster's mutex where other threads reach it too, and a flag set once the
+// broadcaster is disposed. They tell them `disposing` with the tellDisposing of ListenerList.hxx.
 
 /// Keeps `xListener` (not empty) unless the broadcaster is disposed already; then the listener
 /// is told `disposing` at once, without the lock, and not kept.
@@ -34,11 +34,11 @@ void addListenerUnlessDisposed(std::mutex& rMutex,
     xListener->disposing(vost::EventObject{xSource});
 }
 
-/// Drops the first registration of `xListener`; nothing if it has none.
+/// Drops the first registration of `xListener`; nothing if it has none. For a broadcaster that
+/// needs no lock, since it belongs to the user-interface thread.
 template <class Listener>
-void removeListener(std::mutex& rMutex, std::vector<vost::Reference<Listener>>& rListeners,
-                    const vost::Reference<Listener>& xListener) {
-    const std::lock_guard<std::mutex> guard(rMutex);
+void eraseListener(std::vector<vost::Reference<Listener>>& rListeners,
+                   const vost::Reference<Listener>& xListener) {
     // A listener leaves by the reference it came with: comparing pointers finds it without
     // asking each of a module's thousands of listeners for its identity.
     auto it = std::find_if(
@@ -48,6 +48,14 @@ void removeListener(std::mutex& rMutex, std::vector<vost::Reference<Listener>>& 
         it = std::find(rListeners.begin(), rListeners.end(), xListener);
     if (it != rListeners.end())
         rListeners.erase(it);
+}
+
+/// eraseListener, under the broadcaster's lock.
+template <class Listener>
+void removeListener(std::mutex& rMutex, std::vector<vost::Reference<Listener>>& rListeners,
+                    const vost::Reference<Listener>& xListener) {
+    const std::lock_guard<std::mutex> guard(rMutex);
+    eraseListener(rListeners, xListener);
 }
 
 } // namespace workbench

@@ -35,6 +35,7 @@ public:
     void broadcast(const DocumentEvent& rEvent) const;
 
 private:
+    /// Guards the subscribers: a document's first event comes on the thread that opened it.
     mutable std::mutex m_aMutex;
     std::vector<Subscriber> m_aSubscribers;
 };

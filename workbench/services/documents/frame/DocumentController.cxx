@@ -13,7 +13,8 @@ using namespace vost;
 
 DocumentController::DocumentController(std::shared_ptr<HostContext> context,
                                        Reference<XModel> xModel)
-    : m_pContext(std::move(context)), m_xModel(std::move(xModel)) {}
+    : m_pContext(std::move(context)), m_aOwningThread(m_pContext->userInterface.affinity()),
+      m_xModel(std::move(xModel)) {}
 
 void DocumentController::attachFrame(Frame& rFrame) { m_aFrame = Reference<XFrame>(&rFrame); }
 
@@ -43,7 +44,7 @@ void DocumentController::executeCommand(const OUString& rPath,
 }
 
 void DocumentController::dispose() {
-    m_pContext->enter("Controller.dispose");
+    m_pContext->enter(m_aOwningThread, "Controller.dispose");
     if (m_bDisposed)
         return;
     m_bDisposed = true;
@@ -56,63 +57,64 @@ void DocumentController::dispose() {
 }
 
 void DocumentController::addEventListener(const Reference<XEventListener>& xListener) {
-    m_pContext->enter("Controller.addEventListener");
+    m_pContext->enter(m_aOwningThread, "Controller.addEventListener");
     m_aListeners.add(xListener);
 }
 
 void DocumentController::removeEventListener(const Reference<XEventListener>& xListener) {
-    m_pContext->enter("Controller.removeEventListener");
+    m_pContext->enter(m_aOwningThread, "Controller.removeEventListener");
     m_aListeners.remove(xListener);
 }
 
 Reference<XFrame> DocumentController::getFrame() {
-    m_pContext->enter("Controller.getFrame");
+    m_pContext->enter(m_aOwningThread, "Controller.getFrame");
     return m_aFrame.get();
 }
 
 Reference<XModel> DocumentController::getModel() {
-    m_pContext->enter("Controller.getModel");
+    m_pContext->enter(m_aOwningThread, "Controller.getModel");
     return m_xModel;
 }
 
 bool DocumentController::select(const Any& aSelection) {
-    m_pContext->enter("SelectionSupplier.select", aSelection.getValueType().getName());
+    m_pContext->enter(m_aOwningThread, "SelectionSupplier.select",
+                      aSelection.getValueType().getName());
     return !m_bDisposed && selectObject(aSelection);
 }
 
 Any DocumentController::getSelection() {
-    m_pContext->enter("SelectionSupplier.getSelection");
+    m_pContext->enter(m_aOwningThread, "SelectionSupplier.getSelection");
     return m_bDisposed ? Any() : currentSelection();
 }
 
 void DocumentController::addSelectionChangeListener(
     const Reference<XSelectionChangeListener>& xListener) {
-    m_pContext->enter("SelectionSupplier.addSelectionChangeListener");
+    m_pContext->enter(m_aOwningThread, "SelectionSupplier.addSelectionChangeListener");
     if (!m_bDisposed)
         m_aSelectionListeners.add(xListener);
 }
 
 void DocumentController::removeSelectionChangeListener(
     const Reference<XSelectionChangeListener>& xListener) {
-    m_pContext->enter("SelectionSupplier.removeSelectionChangeListener");
+    m_pContext->enter(m_aOwningThread, "SelectionSupplier.removeSelectionChangeListener");
     m_aSelectionListeners.remove(xListener);
 }
 
 Reference<XTransferable> DocumentController::getTransferable() {
-    m_pContext->enter("TransferableSupplier.getTransferable");
+    m_pContext->enter(m_aOwningThread, "TransferableSupplier.getTransferable");
     return m_bDisposed ? Reference<XTransferable>() : transferSelection();
 }
 
 void DocumentController::registerContextMenuInterceptor(
     const Reference<XContextMenuInterceptor>& xInterceptor) {
-    m_pContext->enter("Controller.registerContextMenuInterceptor");
+    m_pContext->enter(m_aOwningThread, "Controller.registerContextMenuInterceptor");
     if (!m_bDisposed)
         m_aInterceptors.add(xInterceptor);
 }
 
 void DocumentController::releaseContextMenuInterceptor(
     const Reference<XContextMenuInterceptor>& xInterceptor) {
-    m_pContext->enter("Controller.releaseContextMenuInterceptor");
+    m_pContext->enter(m_aOwningThread, "Controller.releaseContextMenuInterceptor");
     m_aInterceptors.remove(xInterceptor);
 }
 

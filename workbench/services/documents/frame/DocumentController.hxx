@@ -36,7 +36,8 @@ inline constexpr char SEARCH_STRING_ARGUMENT[] = "SearchItem.SearchString";
 /// The view holds its model; it holds its frame only weakly (the frame holds the view).
 /// Operations: "Controller.<operation>" for XComponent and XController, and
 /// "SelectionSupplier.<operation>", "TransferableSupplier.getTransferable", and
-/// "Controller.<operation>" for XContextMenuInterception.
+/// "Controller.<operation>" for XContextMenuInterception. Like its window, it belongs to the
+/// host's user-interface thread (ThreadAffinity).
 class DocumentController
     : public vost::WeakImplHelper<vost::XController, vost::XSelectionSupplier,
                                   vost::XTransferableSupplier, vost::XContextMenuInterception> {
@@ -108,6 +109,7 @@ protected:
 
 private:
     std::shared_ptr<HostContext> m_pContext;
+    const ThreadAffinity m_aOwningThread;
     vost::Reference<vost::XModel> m_xModel;
     vost::WeakReference<vost::XFrame> m_aFrame;
     ComponentListeners m_aListeners;

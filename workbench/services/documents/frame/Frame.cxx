@@ -21,8 +21,8 @@ constexpr char LAYOUT_MANAGER[] = "LayoutManager";
 }
 
 Frame::Frame(std::shared_ptr<HostContext> context, OUString title, FrameOptions options)
-    : m_pContext(std::move(context)), m_xContainerWindow(new ContainerWindow(std::move(title))),
-      m_aOptions(options) {
+    : m_pContext(std::move(context)), m_aOwningThread(m_pContext->userInterface.affinity()),
+      m_xContainerWindow(new ContainerWindow(std::move(title))), m_aOptions(options) {
     ++m_pContext->openWindows;
     if (m_aOptions.layout == FrameLayout::NoLayoutManager)
         return;
@@ -106,6 +106,7 @@ void Frame::keepProtocolHandler(const OUString& rProtocol,
 }
 
 void Frame::dispose() {
+    // Any thread may close a window: the closing is handed to the user-interface thread.
     m_pContext->enter("Frame.dispose");
     close();
 }
@@ -139,7 +140,7 @@ void Frame::closeHere() {
 }
 
 void Frame::addEventListener(const Reference<XEventListener>& xListener) {
-    m_pContext->enter("Frame.addEventListener");
+    m_pContext->enter(m_aOwningThread, "Frame.addEventListener");
     if (!m_bDisposed) {
         m_aListeners.add(xListener);
         return;
@@ -149,22 +150,22 @@ void Frame::addEventListener(const Reference<XEventListener>& xListener) {
 }
 
 void Frame::removeEventListener(const Reference<XEventListener>& xListener) {
-    m_pContext->enter("Frame.removeEventListener");
+    m_pContext->enter(m_aOwningThread, "Frame.removeEventListener");
     m_aListeners.remove(xListener);
 }
 
 Reference<XWindow> Frame::getContainerWindow() {
-    m_pContext->enter("Frame.getContainerWindow");
+    m_pContext->enter(m_aOwningThread, "Frame.getContainerWindow");
     return m_xContainerWindow;
 }
 
 Reference<XController> Frame::getController() {
-    m_pContext->enter("Frame.getController");
+    m_pContext->enter(m_aOwningThread, "Frame.getController");
     return Reference<XController>(m_xController);
 }
 
 void Frame::addFrameActionListener(const Reference<XFrameActionListener>& xListener) {
-    m_pContext->enter("Frame.addFrameActionListener");
+    m_pContext->enter(m_aOwningThread, "Frame.addFrameActionListener");
     if (!m_bDisposed) {
         m_aFrameActionListeners.add(xListener);
         return;
@@ -174,13 +175,13 @@ void Frame::addFrameActionListener(const Reference<XFrameActionListener>& xListe
 }
 
 void Frame::removeFrameActionListener(const Reference<XFrameActionListener>& xListener) {
-    m_pContext->enter("Frame.removeFrameActionListener");
+    m_pContext->enter(m_aOwningThread, "Frame.removeFrameActionListener");
     m_aFrameActionListeners.remove(xListener);
 }
 
 Reference<XDispatch> Frame::queryDispatch(const URL& aURL, const OUString& sTargetFrameName,
                                           std::int32_t nSearchFlags) {
-    m_pContext->enter("Frame.queryDispatch", aURL.Complete);
+    m_pContext->enter(m_aOwningThread, "Frame.queryDispatch", aURL.Complete);
     if (const Reference<XDispatchProvider> xProvider = providerFor(aURL); xProvider.is())
         return xProvider->queryDispatch(aURL, sTargetFrameName, nSearchFlags);
     if (!aURL.Protocol.equalsAscii(HOST_COMMAND_PROTOCOL) || !m_xController.is() ||
@@ -191,7 +192,7 @@ Reference<XDispatch> Frame::queryDispatch(const URL& aURL, const OUString& sTarg
 
 Sequence<Reference<XDispatch>>
 Frame::queryDispatches(const Sequence<DispatchDescriptor>& lDescriptors) {
-    m_pContext->enter("Frame.queryDispatches", lDescriptors.getLength());
+    m_pContext->enter(m_aOwningThread, "Frame.queryDispatches", lDescriptors.getLength());
     Sequence<Reference<XDispatch>> lDispatches(lDescriptors.getLength());
     for (std::int32_t i = 0; i < lDescriptors.getLength(); ++i)
         lDispatches[i] = queryDispatch(lDescriptors[i].FeatureURL, lDescriptors[i].FrameName,
@@ -200,14 +201,14 @@ Frame::queryDispatches(const Sequence<DispatchDescriptor>& lDescriptors) {
 }
 
 void Frame::setPropertyValue(const OUString& aPropertyName, const Any&) {
-    m_pContext->enter("Frame.setPropertyValue", aPropertyName);
+    m_pContext->enter(m_aOwningThread, "Frame.setPropertyValue", aPropertyName);
     throw IllegalArgumentException(
         OUString::fromUtf8("the frame's property \"" + aPropertyName.toUtf8() + "\" cannot be set"),
         Reference<XInterface>(static_cast<XFrame*>(this)), 0);
 }
 
 Any Frame::getPropertyValue(const OUString& aPropertyName) {
-    m_pContext->enter("Frame.getPropertyValue", aPropertyName);
+    m_pContext->enter(m_aOwningThread, "Frame.getPropertyValue", aPropertyName);
     if (!aPropertyName.equalsAscii(LAYOUT_MANAGER))
         throw IllegalArgumentException(
             OUString::fromUtf8("a frame has no property \"" + aPropertyName.toUtf8() + "\""),

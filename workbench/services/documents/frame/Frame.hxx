@@ -40,6 +40,9 @@ namespace workbench {
 /// and closes the layout manager at dispose. For a URL of any other protocol the host's
 /// configuration names a protocol handler for, the first query creates that handler for this
 /// frame (ConfiguredProtocolHandler.hxx) and registers it for the URL's protocol.
+///
+/// It belongs to the host's user-interface thread (ThreadAffinity), which debug builds check on
+/// every operation; only dispose and close may come from another thread, which they hand over.
 class Frame
     : public vost::WeakImplHelper3<vost::XFrame, vost::XDispatchProvider, vost::XPropertySet> {
 public:
@@ -127,6 +130,7 @@ private:
     void tellFrameAction(vost::FrameAction eAction);
 
     std::shared_ptr<HostContext> m_pContext;
+    const ThreadAffinity m_aOwningThread;
     vost::Reference<vost::XWindow> m_xContainerWindow;
     vost::Reference<DocumentController> m_xController;
     ComponentListeners m_aListeners;

@@ -50,6 +50,7 @@ public:
     }
 
 private:
+    /// Guards the list: a document's listeners are reached from any thread, a frame's from one.
     mutable std::mutex m_aMutex;
     References m_aListeners;
 };

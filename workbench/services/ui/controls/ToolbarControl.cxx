@@ -14,8 +14,8 @@ using namespace vost;
 
 ToolbarControl::ToolbarControl(std::shared_ptr<HostContext> context, ControlOperations operations,
                                const OUString& commandUrl, OUString label)
-    : m_pContext(std::move(context)), m_aOperations(operations),
-      m_aURL(parseCommandUrl(commandUrl)), m_aLabel(std::move(label)) {}
+    : m_pContext(std::move(context)), m_aOwningThread(m_pContext->userInterface.affinity()),
+      m_aOperations(operations), m_aURL(parseCommandUrl(commandUrl)), m_aLabel(std::move(label)) {}
 
 bool ToolbarControl::showsSameItemAs(const ToolbarControl& rOther) const {
     return commandUrl() == rOther.commandUrl() && label() == rOther.label() && isSameKindAs(rOther);
@@ -58,14 +58,14 @@ void ToolbarControl::unbind() {
 }
 
 void ToolbarControl::statusChanged(const FeatureStateEvent& event) {
-    m_pContext->enter(m_aOperations.statusChanged, commandUrl());
+    m_pContext->enter(m_aOwningThread, m_aOperations.statusChanged, commandUrl());
     const std::string why = show(event);
     if (!why.empty())
         m_pContext->note("ToolbarControl.ignored", commandUrl().toUtf8().append(" ").append(why));
 }
 
 void ToolbarControl::disposing(const EventObject& event) {
-    m_pContext->enter(m_aOperations.disposing, commandUrl());
+    m_pContext->enter(m_aOwningThread, m_aOperations.disposing, commandUrl());
     if (m_xDispatch.is() && event.Source == m_xDispatch) {
         m_xDispatch.clear();
         m_bEnabled = false;

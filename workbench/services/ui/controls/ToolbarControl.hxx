@@ -33,7 +33,7 @@ struct ControlOperations {
 /// or with wrong arguments) changes nothing and is journaled as "ToolbarControl.ignored". A
 /// failing component must not break the host's toolbar, so what the frame or the dispatch
 /// object raises when the control calls them is journaled as "ToolbarControl.callFailed" and
-/// goes no further.
+/// goes no further. It belongs to the host's user-interface thread (ThreadAffinity).
 class ToolbarControl : public vost::WeakImplHelper1<vost::XStatusListener> {
 public:
     const vost::OUString& commandUrl() const { return m_aURL.Complete; }
@@ -85,6 +85,7 @@ private:
     template <class Call> bool callOut(std::string_view what, const Call& call);
 
     std::shared_ptr<HostContext> m_pContext;
+    const ThreadAffinity m_aOwningThread;
     const ControlOperations m_aOperations;
     const vost::URL m_aURL;
     const vost::OUString m_aLabel;

@@ -17,16 +17,13 @@ namespace workbench {
 using namespace vost;
 
 LayoutManager::LayoutManager(std::shared_ptr<HostContext> context)
-    : m_pContext(std::move(context)) {}
+    : m_pContext(std::move(context)), m_aOwningThread(m_pContext->userInterface.affinity()) {}
 
 void LayoutManager::attachModule(const Reference<XFrame>& xFrame, const OUString& rModule) {
     const std::vector<OUString> shown =
         ModuleToolbarStore::of(*m_pContext).toolbarsShownAtStart(rModule);
-    {
-        const std::lock_guard<std::mutex> guard(m_aMutex);
-        m_aFrame = xFrame;
-        m_aModule = rModule;
-    }
+    m_aFrame = xFrame;
+    m_aModule = rModule;
     ModuleToolbarStore::of(*m_pContext).addWindow(rModule, Reference<XLayoutManager>(this));
     for (const OUString& rToolbar : shown) {
         ensureCreated(rToolbar);
@@ -36,11 +33,7 @@ void LayoutManager::attachModule(const Reference<XFrame>& xFrame, const OUString
 
 void LayoutManager::detachModule() {
     const std::vector<Element> elements = takeElements();
-    Listeners listeners;
-    {
-        const std::lock_guard<std::mutex> guard(m_aMutex);
-        listeners = m_aListeners;
-    }
+    const Listeners listeners = m_aListeners;
     for (const Element& rElement : elements) {
         rElement.toolbar->close();
         if (rElement.visible)
@@ -50,26 +43,19 @@ void LayoutManager::detachModule() {
 
 std::vector<LayoutManager::Element> LayoutManager::takeElements() {
     std::vector<Element> elements;
-    OUString module;
-    {
-        const std::lock_guard<std::mutex> guard(m_aMutex);
-        elements.swap(m_aElements);
-        module = std::move(m_aModule);
-        m_aModule = OUString();
-    }
+    elements.swap(m_aElements);
+    OUString module = std::move(m_aModule);
+    m_aModule = OUString();
     ModuleToolbarStore::of(*m_pContext).removeWindow(module, Reference<XLayoutManager>(this));
     return elements;
 }
 
 void LayoutManager::dispose() {
+    if (m_bDisposed)
+        return;
+    m_bDisposed = true;
     Listeners listeners;
-    {
-        const std::lock_guard<std::mutex> guard(m_aMutex);
-        if (m_bDisposed)
-            return;
-        m_bDisposed = true;
-        listeners.swap(m_aListeners);
-    }
+    listeners.swap(m_aListeners);
     for (const Element& rElement : takeElements())
         rElement.toolbar->close();
     tellDisposing(listeners, self());
@@ -83,20 +69,14 @@ void LayoutManager::setVisibleAsUser(const OUString& rResourceURL, bool bVisible
 }
 
 void LayoutManager::rebuildElement(const OUString& rResourceURL) {
-    Reference<Toolbar> xToolbar;
-    bool bVisible = false;
-    OUString module;
-    Listeners listeners;
-    {
-        const std::lock_guard<std::mutex> guard(m_aMutex);
-        const Element* pElement = find(rResourceURL);
-        if (!pElement)
-            return;
-        xToolbar = pElement->toolbar;
-        bVisible = pElement->visible;
-        module = m_aModule;
-        listeners = m_aListeners;
-    }
+    const Element* pElement = find(rResourceURL);
+    if (!pElement)
+        return;
+    // Copies: rebuilding the toolbar binds its controls, which may change this layout.
+    const Reference<Toolbar> xToolbar = pElement->toolbar;
+    const bool bVisible = pElement->visible;
+    const OUString module = m_aModule;
+    const Listeners listeners = m_aListeners;
     if (std::optional<ToolbarItems> stored =
             ModuleToolbarStore::of(*m_pContext).storedItems(module, rResourceURL))
         xToolbar->rebuild(std::move(*stored));
@@ -104,91 +84,77 @@ void LayoutManager::rebuildElement(const OUString& rResourceURL) {
         tell(listeners, LayoutManagerEvents::UIELEMENT_VISIBLE, rResourceURL);
 }
 
-std::size_t LayoutManager::listenerCount() const {
-    const std::lock_guard<std::mutex> guard(m_aMutex);
-    return m_aListeners.size();
-}
+std::size_t LayoutManager::listenerCount() const { return m_aListeners.size(); }
 
 void LayoutManager::rebindToolbarControls() {
+    // From a copy: the controls reach out to other components, which may change the layout.
     std::vector<Reference<Toolbar>> toolbars;
-    {
-        const std::lock_guard<std::mutex> guard(m_aMutex);
-        for (const Element& rElement : m_aElements)
-            toolbars.push_back(rElement.toolbar);
-    }
-    // Without the lock: the controls reach out to other components.
+    for (const Element& rElement : m_aElements)
+        toolbars.push_back(rElement.toolbar);
     for (const Reference<Toolbar>& xToolbar : toolbars)
         xToolbar->rebindControls();
 }
 
 Reference<XUIElement> LayoutManager::getElement(const OUString& aName) {
-    m_pContext->enter("LayoutManager.getElement", aName);
-    const std::lock_guard<std::mutex> guard(m_aMutex);
+    m_pContext->enter(m_aOwningThread, "LayoutManager.getElement", aName);
     const Element* pElement = find(aName);
     return pElement ? Reference<XUIElement>(pElement->toolbar) : Reference<XUIElement>();
 }
 
 void LayoutManager::createElement(const OUString& aName) {
-    m_pContext->enter("LayoutManager.createElement", aName);
+    m_pContext->enter(m_aOwningThread, "LayoutManager.createElement", aName);
     ensureCreated(aName);
 }
 
 bool LayoutManager::showElement(const OUString& aName) {
-    m_pContext->enter("LayoutManager.showElement", aName);
+    m_pContext->enter(m_aOwningThread, "LayoutManager.showElement", aName);
     return changeVisibility(aName, true);
 }
 
 bool LayoutManager::hideElement(const OUString& aName) {
-    m_pContext->enter("LayoutManager.hideElement", aName);
+    m_pContext->enter(m_aOwningThread, "LayoutManager.hideElement", aName);
     return changeVisibility(aName, false);
 }
 
 bool LayoutManager::isElementVisible(const OUString& aName) {
-    m_pContext->enter("LayoutManager.isElementVisible", aName);
-    const std::lock_guard<std::mutex> guard(m_aMutex);
+    m_pContext->enter(m_aOwningThread, "LayoutManager.isElementVisible", aName);
     const Element* pElement = find(aName);
     return pElement && pElement->visible;
 }
 
 void LayoutManager::addLayoutManagerEventListener(
     const Reference<XLayoutManagerListener>& xListener) {
-    m_pContext->enter("LayoutManager.addLayoutManagerEventListener");
-    if (xListener.is())
-        addListenerUnlessDisposed(m_aMutex, m_aListeners, m_bDisposed, xListener, self());
+    m_pContext->enter(m_aOwningThread, "LayoutManager.addLayoutManagerEventListener");
+    if (!xListener.is())
+        return;
+    if (m_bDisposed)
+        xListener->disposing(EventObject{self()});
+    else
+        m_aListeners.push_back(xListener);
 }
 
 void LayoutManager::removeLayoutManagerEventListener(
     const Reference<XLayoutManagerListener>& xListener) {
-    m_pContext->enter("LayoutManager.removeLayoutManagerEventListener");
-    removeListener(m_aMutex, m_aListeners, xListener);
+    m_pContext->enter(m_aOwningThread, "LayoutManager.removeLayoutManagerEventListener");
+    eraseListener(m_aListeners, xListener);
 }
 
 void LayoutManager::ensureCreated(const OUString& rResourceURL) {
-    OUString module;
-    Reference<XFrame> xFrame;
-    {
-        const std::lock_guard<std::mutex> guard(m_aMutex);
-        if (m_bDisposed || m_aModule.isEmpty() || find(rResourceURL))
-            return;
-        module = m_aModule;
-        xFrame = m_aFrame.get();
-    }
+    if (m_bDisposed || m_aModule.isEmpty() || find(rResourceURL))
+        return;
+    const OUString module = m_aModule;
     std::optional<ToolbarItems> items =
         ModuleToolbarStore::of(*m_pContext).storedItems(module, rResourceURL);
     if (!items)
         return;
-    // Made without the lock held: a new toolbar makes its item controls, which reach out to
-    // other components.
+    // A new toolbar makes its item controls, which reach out to other components: one of them
+    // may close the window or create the same toolbar meanwhile.
     Reference<Toolbar> xToolbar(
-        new Toolbar(m_pContext, rResourceURL, module, xFrame, std::move(*items)));
-    {
-        const std::lock_guard<std::mutex> guard(m_aMutex);
-        if (!m_bDisposed && !find(rResourceURL)) {
-            m_aElements.push_back(Element{rResourceURL, std::move(xToolbar), false});
-            return;
-        }
+        new Toolbar(m_pContext, rResourceURL, module, m_aFrame.get(), std::move(*items)));
+    if (!m_bDisposed && !find(rResourceURL)) {
+        m_aElements.push_back(Element{rResourceURL, std::move(xToolbar), false});
+        return;
     }
-    // The window closed, or another caller was quicker.
     xToolbar->close();
 }
 
@@ -204,23 +170,19 @@ const LayoutManager::Element* LayoutManager::find(const OUString& rResourceURL) 
 }
 
 LayoutManager::ShownToolbar LayoutManager::shownToolbar(const OUString& rResourceURL) const {
-    const std::lock_guard<std::mutex> guard(m_aMutex);
     const Element* pElement = find(rResourceURL);
     return pElement ? ShownToolbar{pElement->toolbar, pElement->visible} : ShownToolbar{};
 }
 
 bool LayoutManager::changeVisibility(const OUString& rResourceURL, bool bVisible) {
-    Listeners listeners;
-    {
-        const std::lock_guard<std::mutex> guard(m_aMutex);
-        Element* pElement = find(rResourceURL);
-        if (!pElement)
-            return false;
-        if (pElement->visible == bVisible)
-            return true;
-        pElement->visible = bVisible;
-        listeners = m_aListeners;
-    }
+    Element* pElement = find(rResourceURL);
+    if (!pElement)
+        return false;
+    if (pElement->visible == bVisible)
+        return true;
+    pElement->visible = bVisible;
+    // From a copy: a listener may add or remove listeners while it is told.
+    const Listeners listeners = m_aListeners;
     tell(listeners,
          bVisible ? LayoutManagerEvents::UIELEMENT_VISIBLE
                   : LayoutManagerEvents::UIELEMENT_INVISIBLE,

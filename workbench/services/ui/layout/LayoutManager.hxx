@@ -12,7 +12,6 @@
 #include <vost/frame/XLayoutManagerEventBroadcaster.hxx>
 
 #include <memory>
-#include <mutex>
 #include <vector>
 
 namespace workbench {
@@ -25,9 +24,10 @@ namespace workbench {
 /// resource URL; a toolbar rebuilt while shown is made anew and told visible again. When the
 /// frame goes, the listeners are told `disposing` and dropped, and the toolbars closed.
 ///
-/// Listeners are told without the lock held, each from a copy of the list taken when the
-/// event happened. Operations "LayoutManager.<operation>". Its frame knows it only as a
-/// WindowLayout (documents/frame), made for every frame once makeLayoutManagersForFrames ran.
+/// Listeners are told each from a copy of the list taken when the event happened. Operations
+/// "LayoutManager.<operation>". Like its window, it belongs to the host's user-interface thread
+/// (ThreadAffinity), so it takes no lock. Its frame knows it only as a WindowLayout
+/// (documents/frame), made for every frame once makeLayoutManagersForFrames ran.
 class LayoutManager
     : public vost::WeakImplHelper3<vost::XLayoutManager, vost::XLayoutManagerEventBroadcaster,
                                    WindowLayout> {
@@ -83,9 +83,8 @@ private:
 
     /// Creates the toolbar if the module has it and this window does not yet.
     void ensureCreated(const vost::OUString& rResourceURL);
-    /// Takes the elements and the module under the lock; the module's store forgets the window.
+    /// Takes the elements and the module; the module's store forgets the window.
     std::vector<Element> takeElements();
-    /// Under the lock.
     Element* find(const vost::OUString& rResourceURL);
     const Element* find(const vost::OUString& rResourceURL) const;
     /// Whether the element exists; listeners hear of a change only.
@@ -94,8 +93,8 @@ private:
     vost::Reference<vost::XInterface> self();
 
     std::shared_ptr<HostContext> m_pContext;
+    const ThreadAffinity m_aOwningThread;
     vost::WeakReference<vost::XFrame> m_aFrame;
-    mutable std::mutex m_aMutex;
     vost::OUString m_aModule;
     std::vector<Element> m_aElements;
     Listeners m_aListeners;

@@ -22,7 +22,8 @@ constexpr IndexedContainerOperations ACTION_TRIGGER_OPERATIONS{
 
 ActionTriggerContainer::ActionTriggerContainer(std::shared_ptr<HostContext> context,
                                                std::vector<Any> entries)
-    : IndexedContainer(std::move(context), ACTION_TRIGGER_OPERATIONS, std::move(entries)) {}
+    : IndexedContainer(context, ACTION_TRIGGER_OPERATIONS, std::move(entries),
+                       context->userInterface.affinity()) {}
 
 Reference<XInterface> ActionTriggerContainer::createInstance(const OUString& serviceName) {
     return createInstanceWithArguments(serviceName, Sequence<Any>());
@@ -32,7 +33,7 @@ Reference<XInterface>
 ActionTriggerContainer::createInstanceWithArguments(const OUString& serviceName,
                                                     const Sequence<Any>&) {
     const std::string aName = serviceName.toUtf8();
-    context()->enter("ActionTriggerContainer.createInstance", aName, aName);
+    enter("ActionTriggerContainer.createInstance", aName, aName);
     if (serviceName.equalsAscii(ACTION_TRIGGER_SERVICE))
         return Reference<XPropertySet>(new MenuEntry(context(), MenuEntry::Kind::Trigger));
     if (serviceName.equalsAscii(ACTION_TRIGGER_SEPARATOR_SERVICE))
@@ -43,7 +44,7 @@ ActionTriggerContainer::createInstanceWithArguments(const OUString& serviceName,
 }
 
 Sequence<OUString> ActionTriggerContainer::getAvailableServiceNames() {
-    context()->enter("ActionTriggerContainer.getAvailableServiceNames");
+    enter("ActionTriggerContainer.getAvailableServiceNames");
     return {ACTION_TRIGGER_SERVICE, ACTION_TRIGGER_CONTAINER_SERVICE,
             ACTION_TRIGGER_SEPARATOR_SERVICE};
 }

@@ -15,7 +15,8 @@ namespace workbench {
 /// entry's XPropertySet, and the factory of new entries, separators and empty submenus
 /// (an empty reference for any other service name). An element that holds no property set
 /// raises IllegalArgumentException. Operations "ActionTriggerContainer.<operation>"; both
-/// forms of createInstance are "ActionTriggerContainer.createInstance".
+/// forms of createInstance are "ActionTriggerContainer.createInstance". Like the menu, it
+/// belongs to the host's user-interface thread (ThreadAffinity).
 class ActionTriggerContainer : public IndexedContainer<vost::Any, vost::XMultiServiceFactory> {
 public:
     explicit ActionTriggerContainer(std::shared_ptr<HostContext> context,

@@ -53,7 +53,8 @@ Checked check(const OUString& rName, const Any& aValue) {
 } // namespace
 
 MenuEntry::MenuEntry(std::shared_ptr<HostContext> context, Kind kind)
-    : m_pContext(std::move(context)), m_eKind(kind) {
+    : m_pContext(std::move(context)), m_aOwningThread(m_pContext->userInterface.affinity()),
+      m_eKind(kind) {
     if (m_eKind == Kind::Separator) {
         m_aProperties.emplace_back(OUString(SEPARATOR_TYPE_PROPERTY), Any(SEPARATOR_LINE));
         return;
@@ -75,27 +76,27 @@ void MenuEntry::assign(const OUString& rName, const Any& aValue) {
 }
 
 void MenuEntry::setPropertyValue(const OUString& aPropertyName, const Any& aValue) {
-    m_pContext->enter("MenuEntry.setPropertyValue", detail(aPropertyName));
+    m_pContext->enter(m_aOwningThread, "MenuEntry.setPropertyValue", detail(aPropertyName));
     assign(aPropertyName, aValue);
 }
 
 Any MenuEntry::getPropertyValue(const OUString& aPropertyName) {
-    m_pContext->enter("MenuEntry.getPropertyValue", detail(aPropertyName));
+    m_pContext->enter(m_aOwningThread, "MenuEntry.getPropertyValue", detail(aPropertyName));
     return property(aPropertyName).second;
 }
 
 OUString MenuEntry::getImplementationName() {
-    m_pContext->enter("MenuEntry.getImplementationName", detail(OUString()));
+    m_pContext->enter(m_aOwningThread, "MenuEntry.getImplementationName", detail(OUString()));
     return "com.qir.vost.workbench." + serviceName();
 }
 
 bool MenuEntry::supportsService(const OUString& serviceName) {
-    m_pContext->enter("MenuEntry.supportsService", detail(serviceName));
+    m_pContext->enter(m_aOwningThread, "MenuEntry.supportsService", detail(serviceName));
     return serviceName == this->serviceName();
 }
 
 Sequence<OUString> MenuEntry::getSupportedServiceNames() {
-    m_pContext->enter("MenuEntry.getSupportedServiceNames", detail(OUString()));
+    m_pContext->enter(m_aOwningThread, "MenuEntry.getSupportedServiceNames", detail(OUString()));
     return {serviceName()};
 }
 

@@ -21,7 +21,8 @@ namespace workbench {
 ///
 /// An unknown name, or a value of the wrong type or out of range, raises
 /// IllegalArgumentException naming the property; the entry keeps its value then. Operations
-/// "MenuEntry.<operation>", detailed by the entry's service.
+/// "MenuEntry.<operation>", detailed by the entry's service. Like the menu, it belongs to the
+/// host's user-interface thread (ThreadAffinity).
 class MenuEntry : public vost::WeakImplHelper2<vost::XPropertySet, vost::XServiceInfo> {
 public:
     enum class Kind { Trigger, Separator };
@@ -50,6 +51,7 @@ private:
     vost::Reference<vost::XInterface> self();
 
     std::shared_ptr<HostContext> m_pContext;
+    const ThreadAffinity m_aOwningThread;
     const Kind m_eKind;
     std::vector<Property> m_aProperties;
 };

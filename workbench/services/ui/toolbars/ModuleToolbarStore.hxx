@@ -97,6 +97,7 @@ private:
 
     const ToolbarItems m_aInstalledMainToolbar;
     const ToolbarItems m_aInstalledDatabaseToolbar;
+    /// Guards the maps: module configurations reach them from any thread (the job's included).
     mutable std::mutex m_aMutex;
     std::vector<ToolbarDefinition> m_aAddonToolbars;
     std::map<Key, ToolbarItems> m_aStored;

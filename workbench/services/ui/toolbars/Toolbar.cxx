@@ -19,51 +19,45 @@ constexpr char PERSISTENT[] = "Persistent";
 
 Toolbar::Toolbar(std::shared_ptr<HostContext> context, OUString resourceURL, OUString module,
                  const Reference<XFrame>& xFrame, ToolbarItems items)
-    : m_pContext(std::move(context)), m_aResourceURL(std::move(resourceURL)),
-      m_aModule(std::move(module)), m_aFrame(xFrame), m_aItems(std::move(items)),
-      m_aControls(m_pContext, m_aResourceURL) {
+    : m_pContext(std::move(context)), m_aOwningThread(m_pContext->userInterface.affinity()),
+      m_aResourceURL(std::move(resourceURL)), m_aModule(std::move(module)), m_aFrame(xFrame),
+      m_aItems(std::move(items)), m_aControls(m_pContext, m_aResourceURL) {
     itemsChanged();
 }
 
-ToolbarItems Toolbar::items() const {
-    const std::lock_guard<std::mutex> guard(m_aMutex);
-    return m_aItems;
-}
+ToolbarItems Toolbar::items() const { return m_aItems; }
 
 void Toolbar::rebuild(ToolbarItems items) { replaceItems(std::move(items)); }
 
 void Toolbar::close() {
-    {
-        const std::lock_guard<std::mutex> guard(m_aMutex);
-        if (m_bClosed)
-            return;
-        m_bClosed = true;
-        m_aItems.clear();
-        m_aFrame.clear();
-    }
+    if (m_bClosed)
+        return;
+    m_bClosed = true;
+    m_aItems.clear();
+    m_aFrame.clear();
     itemsChanged();
 }
 
 OUString Toolbar::getResourceURL() {
-    m_pContext->enter("Toolbar.getResourceURL");
+    m_pContext->enter(m_aOwningThread, "Toolbar.getResourceURL");
     return m_aResourceURL;
 }
 
 Reference<XFrame> Toolbar::getFrame() {
-    m_pContext->enter("Toolbar.getFrame");
-    const std::lock_guard<std::mutex> guard(m_aMutex);
+    m_pContext->enter(m_aOwningThread, "Toolbar.getFrame");
     return m_aFrame.get();
 }
 
 void Toolbar::updateSettings() {
-    m_pContext->enter("Toolbar.updateSettings", m_aResourceURL);
+    m_pContext->enter(m_aOwningThread, "Toolbar.updateSettings", m_aResourceURL);
     if (std::optional<ToolbarItems> stored =
             ModuleToolbarStore::of(*m_pContext).storedItems(m_aModule, m_aResourceURL))
         replaceItems(std::move(*stored));
 }
 
 Reference<XIndexAccess> Toolbar::getSettings(bool bWriteable) {
-    m_pContext->enter("Toolbar.getSettings", bWriteable ? "writeable" : "read-only");
+    m_pContext->enter(m_aOwningThread, "Toolbar.getSettings",
+                      bWriteable ? "writeable" : "read-only");
     ToolbarItems copy = items();
     if (bWriteable)
         return Reference<XIndexAccess>(new ToolbarItemContainer(m_pContext, std::move(copy)));
@@ -72,53 +66,44 @@ Reference<XIndexAccess> Toolbar::getSettings(bool bWriteable) {
 }
 
 void Toolbar::setSettings(const Reference<XIndexAccess>& xSettings) {
-    m_pContext->enter("Toolbar.setSettings", m_aResourceURL);
+    m_pContext->enter(m_aOwningThread, "Toolbar.setSettings", m_aResourceURL);
     ToolbarItems items = toolbarItemsFrom(xSettings);
-    bool bPersistent = false;
-    {
-        const std::lock_guard<std::mutex> guard(m_aMutex);
-        if (m_bClosed)
-            throw RuntimeException("the toolbar's window is closed", self());
-        bPersistent = m_bPersistent;
-    }
-    if (bPersistent)
+    if (m_bClosed)
+        throw RuntimeException("the toolbar's window is closed", self());
+    if (m_bPersistent)
         ModuleToolbarStore::of(*m_pContext).store(m_aModule, m_aResourceURL, items);
     replaceItems(std::move(items));
 }
 
 void Toolbar::setPropertyValue(const OUString& aPropertyName, const Any& aValue) {
-    m_pContext->enter("Toolbar.setPropertyValue", aPropertyName);
+    m_pContext->enter(m_aOwningThread, "Toolbar.setPropertyValue", aPropertyName);
     checkPersistentName(aPropertyName);
     bool bPersistent = false;
     if (!aValue.extract(bPersistent))
         throw IllegalArgumentException("\"Persistent\" takes a boolean", self(), 1);
-    const std::lock_guard<std::mutex> guard(m_aMutex);
     m_bPersistent = bPersistent;
 }
 
 Any Toolbar::getPropertyValue(const OUString& aPropertyName) {
-    m_pContext->enter("Toolbar.getPropertyValue", aPropertyName);
+    m_pContext->enter(m_aOwningThread, "Toolbar.getPropertyValue", aPropertyName);
     checkPersistentName(aPropertyName);
-    const std::lock_guard<std::mutex> guard(m_aMutex);
     return Any(m_bPersistent);
 }
 
 void Toolbar::rebindControls() { m_aControls.rebind(dispatchProvider()); }
 
 void Toolbar::itemsChanged() {
-    const ToolbarItems current = items();
+    // A copy: the controls reach out to other components, which may change the items meanwhile.
+    const ToolbarItems current = m_aItems;
     m_pContext->note("Toolbar.itemsChanged",
                      m_aResourceURL.toUtf8() + " " + std::to_string(current.size()));
     m_aControls.update(current, dispatchProvider());
 }
 
 void Toolbar::replaceItems(ToolbarItems items) {
-    {
-        const std::lock_guard<std::mutex> guard(m_aMutex);
-        if (m_bClosed)
-            return;
-        m_aItems = std::move(items);
-    }
+    if (m_bClosed)
+        return;
+    m_aItems = std::move(items);
     itemsChanged();
 }
 
@@ -130,7 +115,6 @@ void Toolbar::checkPersistentName(const OUString& aPropertyName) {
 }
 
 Reference<XDispatchProvider> Toolbar::dispatchProvider() const {
-    const std::lock_guard<std::mutex> guard(m_aMutex);
     return Reference<XDispatchProvider>(m_aFrame.get(), UNO_QUERY);
 }
 

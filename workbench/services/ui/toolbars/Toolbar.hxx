@@ -13,7 +13,6 @@
 #include <vost/ui/XUIElementSettings.hxx>
 
 #include <memory>
-#include <mutex>
 
 namespace workbench {
 
@@ -27,8 +26,8 @@ namespace workbench {
 /// closes, it has no items and refuses new ones. Operations "Toolbar.<operation>".
 ///
 /// It owns one control per item (ToolbarControls), bound to the item's command through the
-/// frame. The controls, like a person working them, belong to the host's user-interface
-/// thread: so do the item changes that update them.
+/// frame. The toolbar, its controls and the item changes that update them belong, like a person
+/// working them, to the host's user-interface thread (ThreadAffinity), so it takes no lock.
 class Toolbar
     : public vost::WeakImplHelper3<vost::XUIElement, vost::XUIElementSettings, vost::XPropertySet> {
 public:
@@ -62,9 +61,7 @@ public:
 
 private:
     /// Every change of the item list, and the toolbar going away, ends here: this is where the
-    /// toolbar's item controls follow the new list (ToolbarControls::update), or are let go. Called
-    /// without the toolbar's lock held, since controls bind to their commands through other
-    /// components.
+    /// toolbar's item controls follow the new list (ToolbarControls::update), or are let go.
     void itemsChanged();
     void replaceItems(ToolbarItems items);
     void checkPersistentName(const vost::OUString& aPropertyName);
@@ -73,10 +70,10 @@ private:
     vost::Reference<vost::XDispatchProvider> dispatchProvider() const;
 
     std::shared_ptr<HostContext> m_pContext;
+    const ThreadAffinity m_aOwningThread;
     const vost::OUString m_aResourceURL;
     const vost::OUString m_aModule;
     vost::WeakReference<vost::XFrame> m_aFrame;
-    mutable std::mutex m_aMutex;
     ToolbarItems m_aItems;
     bool m_bPersistent = true;
     bool m_bClosed = false;

@@ -16,20 +16,21 @@ const char* buttonName(std::int16_t nButton) {
 } // namespace
 
 MessageBox::MessageBox(std::shared_ptr<HostContext> context, std::int16_t nDefaultButton)
-    : m_pContext(std::move(context)), m_nDefaultButton(nDefaultButton) {}
+    : m_pContext(std::move(context)), m_aOwningThread(m_pContext->userInterface.affinity()),
+      m_nDefaultButton(nDefaultButton) {}
 
 void MessageBox::setCaptionText(const OUString& aText) {
-    m_pContext->enter("MessageBox.setCaptionText", aText);
+    m_pContext->enter(m_aOwningThread, "MessageBox.setCaptionText", aText);
     m_aCaption = aText.toUtf8();
 }
 
 void MessageBox::setMessageText(const OUString& aText) {
-    m_pContext->enter("MessageBox.setMessageText", aText);
+    m_pContext->enter(m_aOwningThread, "MessageBox.setMessageText", aText);
     m_aMessage = aText.toUtf8();
 }
 
 std::int16_t MessageBox::execute() {
-    m_pContext->enter("MessageBox.execute");
+    m_pContext->enter(m_aOwningThread, "MessageBox.execute");
     m_pContext->note("MessageBox.shown", m_aCaption + ": " + m_aMessage);
     const auto& askYesNo = m_pContext->setup.askYesNo;
     if (!askYesNo) {

@@ -13,7 +13,7 @@ namespace workbench {
 
 /// A modal query box of the stand-in toolkit: Yes and No. The person at the host answers it
 /// through the setup's askYesNo; without one it answers its default button. Like every window,
-/// it belongs to the host's user-interface thread.
+/// it belongs to the host's user-interface thread (ThreadAffinity).
 class MessageBox : public vost::WeakImplHelper2<vost::XWindowPeer, vost::XMessageBox> {
 public:
     /// `nDefaultButton`: the MessageBoxResults value that Enter, or nobody, chooses.
@@ -28,6 +28,7 @@ public:
 
 private:
     std::shared_ptr<HostContext> m_pContext;
+    const ThreadAffinity m_aOwningThread;
     const std::int16_t m_nDefaultButton;
     std::string m_aCaption;
     std::string m_aMessage;

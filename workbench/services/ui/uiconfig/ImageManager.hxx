@@ -53,6 +53,7 @@ private:
     vost::Reference<vost::XInterface> self();
 
     const std::weak_ptr<HostContext> m_pHost;
+    /// Guards the images, which jobs on any thread read and insert.
     mutable std::mutex m_aMutex;
     std::map<Key, Entry> m_aImages;
 };

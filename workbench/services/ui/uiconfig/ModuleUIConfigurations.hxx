@@ -38,6 +38,7 @@ public:
     void close();
 
 private:
+    /// Guards the map: the supplier hands out configurations on any thread.
     std::mutex m_aMutex;
     std::map<vost::OUString, vost::Reference<UIConfigurationManager>> m_aManagers;
     bool m_bClosed = false;

@@ -72,6 +72,7 @@ private:
     const std::weak_ptr<HostContext> m_pHost;
     const vost::OUString m_aModule;
     const vost::Reference<ImageManager> m_xImageManager;
+    /// Guards the listeners: a module's configuration serves every thread, the job's included.
     mutable std::mutex m_aMutex;
     Listeners m_aListeners;
     bool m_bDisposed = false;

@@ -27,6 +27,8 @@
 namespace {
 
 using namespace workbench_app;
+using workbench_session::SessionOptions;
+using workbench_session::sessionOptionsFor;
 
 void check(bool bHolds) {
     if (!bHolds)
